@@ -1,0 +1,189 @@
+// The game object of one open game and the types and codes shared by the whole game core.
+//
+// CGame is declared once here; its operations are defined in the folder of the subsystem they belong to:
+// rules/ (board, attack, repetition, move generation), search/ (evaluation and search), book/ (the
+// opening book's game lines), document/ (the real game and the saved-game format).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CArchive;
+
+// Piece codes, one byte per point. The numeric order is also the order of value for capture ordering.
+inline constexpr int PAWN = 0;
+inline constexpr int ADVISOR = 1;
+inline constexpr int ELEPHANT = 2;
+inline constexpr int KNIGHT = 3;
+inline constexpr int CANNON = 4;
+inline constexpr int ROOK = 5;
+inline constexpr int KING = 6;
+// The code of an empty point, in both the piece and the colour array.
+inline constexpr int EMPTY = 7;
+
+// Colour codes. BLACK is the top side and moves second; the other side of colour c is 1 - c.
+inline constexpr int BLACK = 0;
+inline constexpr int RED = 1;
+
+// Game states, stored in m_state and in saved games.
+inline constexpr int GAME_HUMAN_TURN = 0;
+inline constexpr int GAME_COMPUTER_TURN = 1;
+inline constexpr int GAME_OVER = 2;
+
+// Board symmetries of the opening book's game lines.
+inline constexpr int SYM_IDENTITY = 0;
+inline constexpr int SYM_MIRROR_LR = 1;
+inline constexpr int SYM_MIRROR_TB = 2;
+inline constexpr int SYM_ROTATE_180 = 3;
+
+inline constexpr int kSquareCount = 90;
+
+// Fixed capacities of the game object.
+inline constexpr int kMoveListSize = 4096;  // generated moves of all plies, stacked
+inline constexpr int kMaxPly = 1000;        // per-ply list bounds and principal variation
+// The longest game the program plays: after this many moves the side to move has no legal move.
+inline constexpr int kMaxGameMoves = 1000;
+// The deepest search line is 4 full-width plies and 31 captures; a legality test inside the deepest
+// node makes one more move. The history keeps room for that on top of the longest game.
+inline constexpr int kSearchHistoryReserve = 40;
+inline constexpr int kHistorySize = kMaxGameMoves + kSearchHistoryReserve;
+
+// The depth of the computer's search.
+inline constexpr int kSearchDepth = 4;
+
+// A move: from-square and to-square; from = -1 means no move. Held in 32 bits, from in the low half.
+struct Move {
+  int16_t from = -1;
+  int16_t to = -1;
+  friend bool operator==(const Move&, const Move&) = default;
+};
+
+inline constexpr Move kNoMove{-1, -1};
+
+// One entry of the move list: a move and its ordering score.
+struct MoveEntry {
+  int16_t from;
+  int16_t to;
+  int16_t score;
+};
+
+// One entry of the move history: a move and the piece code that stood on its to-square (EMPTY if none).
+struct HistoryRecord {
+  int16_t from;
+  int16_t to;
+  int32_t captured;
+};
+
+// What the search driver reports after each finished iteration of its deepening.
+struct SearchIteration {
+  int16_t depth;   // the iteration's depth
+  int16_t score;   // AlphaBeta's result for that iteration
+  uint64_t nodes;  // moves made by AlphaBeta and Quiescence so far in this search
+  Move bestMove;   // m_bestMove after the iteration
+};
+
+class CGame {
+ public:
+  CGame();
+  virtual ~CGame();
+
+  // ---- board model (rules/board.cpp) ----
+  // Recomputes m_pieceCount from the search board.
+  void CountPieces();
+  // Makes the search board a copy of the real game, with the search history right above the game's moves.
+  void LoadSearchBoard();
+  // Starts a top-level move generation at ply 0 with the list at entry 0.
+  void ResetPly();
+  // Makes a move on the search board; true when it takes a king.
+  bool MakeMove(Move move);
+  // Takes back the newest move made with MakeMove.
+  void UnmakeMove();
+
+  // ---- attack and legality (rules/attack.cpp) ----
+  bool IsAttacked(int16_t square, int16_t color);
+  bool IsKingAttacked(int16_t color);
+  bool IsLegalMove(int16_t from, int16_t to);
+
+  // ---- repetition rule (rules/repetition.cpp) ----
+  bool BreaksRepetitionRule(int16_t color);
+
+  // ---- move generation (rules/movegen.cpp) ----
+  void AddMove(int16_t from, int16_t to);
+  bool GenerateMoves();
+  bool GenerateCaptures();
+  // Counts the leaves of the legal-move tree of the search board, depth plies deep.
+  uint64_t Perft(int depth);
+
+  // ---- evaluation (search/evaluate.cpp) ----
+  int16_t Evaluate();
+  int16_t EvaluateMaterial();
+
+  // ---- search (search/search.cpp) ----
+  // Chooses the computer's move in the real game: the book first, else deepening 1 to kSearchDepth.
+  void Think();
+  // The same driver with the depth, the use of the book and a report per finished iteration chosen by the
+  // caller (the engine front end).
+  void Think(int16_t maxDepth, bool useBook, const std::function<void(const SearchIteration&)>& onIteration);
+  int16_t AlphaBeta(int16_t alpha, int16_t beta, int16_t depth);
+  int16_t Quiescence(int16_t alpha, int16_t beta);
+  void BoostPvMove();
+  void SortMoves();
+  void QuickSortMoves(int16_t lo, int16_t hi);
+
+  // ---- opening book, this game's lines (book/book.cpp) ----
+  void ResetBook();
+  void ExtendBookLines(int16_t from, int16_t to);
+  bool ProbeBook();
+  Move LookupBookMove();
+  int16_t TransformSquare(int16_t square, int16_t symmetry);
+
+  // ---- the real game (document/record.cpp) ----
+  void NewGame();
+  void SwapSides();
+  int16_t PlayMove(int16_t from, int16_t to);
+  int TakeBack(int16_t& from, int16_t& to);
+  int GetMoveCount();
+  int HasLegalMove();
+  int CanPlayMove(int16_t from, int16_t to);
+
+  // ---- the saved game (document/saved_game.cpp) ----
+  // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged
+  // file: it returns false, leaves the game untouched and puts the reason in *whyRefused (if given).
+  bool Serialize(CArchive& archive, std::string* whyRefused = nullptr);
+
+  // ---- fields, in the order of the game object ----
+  std::string m_bookLines[4];  // the real game's moves in each of the four symmetries
+
+  int16_t m_side;       // real game: colour to move
+  int16_t m_xside;      // real game: the other colour
+  int16_t m_moveCount;  // real game: moves played; history records 0 .. m_moveCount - 1
+  uint8_t m_piece[kSquareCount];
+  uint8_t m_color[kSquareCount];
+  int16_t m_state;
+
+  Move m_bestMove;  // the computer's choice; from = -1 none
+
+  int16_t m_searchSide;
+  int16_t m_searchXside;
+  int16_t m_ply;  // moves made on the search board since the last ResetPly
+  uint8_t m_searchPiece[kSquareCount];
+  uint8_t m_searchColor[kSquareCount];
+
+  MoveEntry m_moveList[kMoveListSize];
+  int16_t m_genBegin[kMaxPly];
+  int16_t m_genEnd[kMaxPly];
+  HistoryRecord m_moveHistory[kHistorySize];
+  int16_t m_historyDepth;
+  int8_t m_pieceCount[2][7];
+
+  Move m_pv[kMaxPly];
+  uint32_t m_followPv;
+
+  // Moves made by AlphaBeta and Quiescence since the search driver started (not those of legality tests).
+  uint64_t m_searchNodes;
+};
+
+// The busy indication while the search runs (the desktop program shows the wait cursor). Think calls it
+// with true before searching and with false afterwards; never around a book move. Null: nothing shown.
+void SetBusyIndicator(void (*indicator)(bool busy));

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds NARDU and runs every test: the release build, then the
+# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900
+}
+
+echo "== release build =="
+build_and_test build/release -DCMAKE_BUILD_TYPE=Release
+echo "== sanitizer build =="
+build_and_test build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNARDU_SANITIZE=ON -DNARDU_BENCH=OFF
+
+if [ -x tests/fuzz/run.sh ]; then
+  echo "== fuzzing =="
+  tests/fuzz/run.sh
+fi
+echo "All tests passed."

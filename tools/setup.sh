@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building and testing NARDU needs on Debian 12, when it is missing.
+# Sourced by run.sh and test.sh; safe to run again (it installs nothing that is already there).
+set -euo pipefail
+
+nardu_packages=(
+  build-essential cmake pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  clang libclang-rt-14-dev
+)
+
+nardu_missing=()
+for package in "${nardu_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    nardu_missing+=("$package")
+  fi
+done
+
+if ((${#nardu_missing[@]})); then
+  echo "Installing: ${nardu_missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    nardu_sudo=()
+  elif command -v sudo >/dev/null 2>&1; then
+    nardu_sudo=(sudo)
+  else
+    echo "These packages are missing and there is neither root nor sudo: ${nardu_missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${nardu_sudo[@]}" apt-get update -q
+  "${nardu_sudo[@]}" apt-get install -y -q --no-install-recommends "${nardu_missing[@]}"
+fi
