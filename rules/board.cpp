@@ -1,0 +1,87 @@
+// The game object's construction and the operations on the search board: counting pieces, loading the
+// search board from the real game, and making and taking back moves.
+#include <algorithm>
+
+#include "rules/game.h"
+#include "rules/tables.h"
+
+CGame::CGame()
+    : m_side(RED),
+      m_xside(BLACK),
+      m_moveCount(0),
+      m_state(GAME_HUMAN_TURN),
+      m_bestMove(kNoMove),
+      m_searchSide(RED),
+      m_searchXside(BLACK),
+      m_ply(0),
+      m_historyDepth(0),
+      m_followPv(0),
+      m_searchNodes(0) {
+  std::fill(std::begin(m_piece), std::end(m_piece), static_cast<uint8_t>(EMPTY));
+  std::fill(std::begin(m_color), std::end(m_color), static_cast<uint8_t>(EMPTY));
+  std::fill(std::begin(m_searchPiece), std::end(m_searchPiece), static_cast<uint8_t>(EMPTY));
+  std::fill(std::begin(m_searchColor), std::end(m_searchColor), static_cast<uint8_t>(EMPTY));
+  std::fill(std::begin(m_moveList), std::end(m_moveList), MoveEntry{-1, -1, 0});
+  std::fill(std::begin(m_genBegin), std::end(m_genBegin), static_cast<int16_t>(0));
+  std::fill(std::begin(m_genEnd), std::end(m_genEnd), static_cast<int16_t>(0));
+  std::fill(std::begin(m_moveHistory), std::end(m_moveHistory), HistoryRecord{-1, -1, EMPTY});
+  for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
+  std::fill(std::begin(m_pv), std::end(m_pv), kNoMove);
+}
+
+CGame::~CGame() = default;
+
+void CGame::CountPieces() {
+  for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
+  for (int s = 0; s < kSquareCount; ++s) {
+    const int piece = m_searchPiece[s];
+    const int color = m_searchColor[s];
+    // A damaged board could pair a piece with no colour; such a point is not counted.
+    if (piece < KING + 1 && (color == BLACK || color == RED)) ++m_pieceCount[color][piece];
+  }
+}
+
+void CGame::LoadSearchBoard() {
+  std::copy(std::begin(m_piece), std::end(m_piece), std::begin(m_searchPiece));
+  std::copy(std::begin(m_color), std::end(m_color), std::begin(m_searchColor));
+  m_historyDepth = m_moveCount;
+  m_searchSide = m_side;
+  m_searchXside = m_xside;
+  CountPieces();
+}
+
+void CGame::ResetPly() {
+  m_ply = 0;
+  m_genBegin[0] = 0;
+}
+
+bool CGame::MakeMove(Move move) {
+  const int from = move.from;
+  const int to = move.to;
+  const int taken = m_searchPiece[to];
+  if (taken != EMPTY) --m_pieceCount[m_searchXside][taken];
+  m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
+  m_searchPiece[to] = m_searchPiece[from];
+  m_searchPiece[from] = EMPTY;
+  m_searchColor[to] = m_searchColor[from];
+  m_searchColor[from] = EMPTY;
+  ++m_historyDepth;
+  ++m_ply;
+  std::swap(m_searchSide, m_searchXside);
+  return taken == KING;
+}
+
+void CGame::UnmakeMove() {
+  --m_historyDepth;
+  --m_ply;
+  std::swap(m_searchSide, m_searchXside);
+  const HistoryRecord& record = m_moveHistory[m_historyDepth];
+  m_searchPiece[record.from] = m_searchPiece[record.to];
+  m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
+  m_searchColor[record.from] = m_searchColor[record.to];
+  m_searchColor[record.to] = EMPTY;
+  if (record.captured != EMPTY) {
+    m_searchColor[record.to] = static_cast<uint8_t>(m_searchXside);
+    ++m_pieceCount[m_searchXside][record.captured];
+  }
+}
