@@ -1,0 +1,33 @@
+// The document of one game: the CGame it owns for its whole life.
+#pragma once
+
+#include "app/document.h"
+#include "rules/game.h"
+
+class CNARDUDoc : public CDocument {
+  Q_OBJECT
+
+ public:
+  explicit CNARDUDoc(QObject* parent = nullptr);
+  ~CNARDUDoc() override;
+
+  // A new game: RED, the human, to move.
+  bool OnNewDocument() override;
+  // Writes or reads the game. After reading a game in which the computer is to move, the computer's move
+  // is posted to the first view (or to the first view added later), so that it moves once the game shows.
+  bool Serialize(CArchive& archive, QString* error) override;
+
+  // Called by the views after every change of the game (a move, a take-back); emits gameChanged.
+  void NotifyGameChanged() { emit gameChanged(); }
+
+  CGame m_game;
+
+ signals:
+  // The game changed: a new game, a game read, a move played or taken back.
+  void gameChanged();
+
+ private:
+  void PostComputerMove();
+
+  bool m_computerMovePending = false;
+};
