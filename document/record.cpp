@@ -1,0 +1,105 @@
+// The real game of one document: new game, playing and taking back moves, and the two legality
+// questions, which ask the rules on the search board loaded from the real game.
+#include "rules/game.h"
+#include "rules/tables.h"
+
+namespace {
+
+bool IsSquare(int16_t square) {
+  return square >= 0 && square < kSquareCount;
+}
+
+// Whether each colour still has its king in its palace. After a king has been taken the game is over and
+// the rules, which look for both kings, are not asked about the position.
+bool BothKingsStand(const uint8_t* piece, const uint8_t* color) {
+  for (int c = BLACK; c <= RED; ++c) {
+    bool found = false;
+    for (int16_t square : kPalace[c]) found = found || (piece[square] == KING && color[square] == c);
+    if (!found) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CGame::NewGame() {
+  for (int s = 0; s < kSquareCount; ++s) {
+    m_piece[s] = kInitialPiece[s];
+    m_color[s] = kInitialColor[s];
+  }
+  m_side = RED;
+  m_xside = BLACK;
+  m_moveCount = 0;
+  m_state = GAME_HUMAN_TURN;
+  ResetBook();
+}
+
+void CGame::SwapSides() {
+  const int16_t side = m_side;
+  m_side = m_xside;
+  m_xside = side;
+}
+
+// Plays a move on the real board without testing any rule and without swapping the sides; the caller
+// swaps them next. Returns 1 when the game ends with it: a king was taken, or there was no move to play
+// (a missing square, or a game that has reached its longest length).
+int16_t CGame::PlayMove(int16_t from, int16_t to) {
+  if (!IsSquare(from) || !IsSquare(to)) return 1;
+  if (m_moveCount < 0 || m_moveCount >= kMaxGameMoves) return 1;
+
+  const uint8_t captured = m_piece[to];
+  m_moveHistory[m_moveCount] = HistoryRecord{from, to, static_cast<int32_t>(captured)};
+  m_piece[to] = m_piece[from];
+  m_color[to] = m_color[from];
+  m_piece[from] = EMPTY;
+  m_color[from] = EMPTY;
+  ++m_moveCount;
+  ExtendBookLines(from, to);
+  return captured == KING ? 1 : 0;
+}
+
+// Takes back the newest move of the real game and writes its squares to from and to. The taken piece
+// comes back in the colour of the side to move, which is the side whose piece was taken, because every
+// played move is followed by SwapSides. Returns 0, writing nothing, when no move has been played.
+int CGame::TakeBack(int16_t& from, int16_t& to) {
+  if (m_moveCount <= 0) return 0;
+  --m_moveCount;
+  const HistoryRecord& record = m_moveHistory[m_moveCount];
+  from = record.from;
+  to = record.to;
+
+  const uint8_t captured = static_cast<uint8_t>(record.captured);
+  m_piece[from] = m_piece[to];
+  m_piece[to] = captured;
+  m_color[from] = m_color[to];
+  m_color[to] = captured == EMPTY ? EMPTY : static_cast<uint8_t>(m_side);
+  SwapSides();
+  return 1;
+}
+
+int CGame::GetMoveCount() {
+  return m_moveCount;
+}
+
+// Whether the side to move has any legal move. A game of the longest length has none, so it ends by the
+// usual rule and no search runs past the end of the history; nor has a side whose king has been taken.
+int CGame::HasLegalMove() {
+  if (m_moveCount >= kMaxGameMoves || !BothKingsStand(m_piece, m_color)) return 0;
+  LoadSearchBoard();
+  ResetPly();
+  return GenerateMoves() ? 1 : 0;
+}
+
+// Whether (from, to) is a legal move of the side to move in the real game, judged with the real game's
+// moves below it so that the repetition rule sees them.
+int CGame::CanPlayMove(int16_t from, int16_t to) {
+  if (m_moveCount >= kMaxGameMoves || !BothKingsStand(m_piece, m_color)) return 0;
+  if (!IsSquare(from) || !IsSquare(to)) return 0;
+  LoadSearchBoard();
+  ResetPly();
+  GenerateMoves();
+  for (int i = m_genBegin[0]; i < m_genEnd[0]; ++i) {
+    if (m_moveList[i].from == from && m_moveList[i].to == to) return 1;
+  }
+  return 0;
+}
