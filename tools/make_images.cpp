@@ -1,0 +1,172 @@
+// Makes the piece image strip res/pieces.png and the two program icons res/icons/*.png.
+//
+// The characters are drawn with the Noto Sans CJK TC Bold font of Debian's fonts-noto-cjk package; the
+// program itself needs no font at run time, since the images are committed.
+//
+// Usage: make_images <res folder>
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr const char* kFontFamily = "Noto Sans CJK TC";
+
+constexpr int kImageSize = 31;
+constexpr int kImageCount = 15;
+const QColor kMaskColour(0, 128, 128);
+const QColor kWhite(255, 255, 255);
+
+// The characters of PAWN .. KING for RED, then for BLACK.
+const char16_t* const kRedCharacters[7] = {u"兵", u"仕", u"相", u"馬", u"炮", u"車", u"帥"};
+const char16_t* const kBlackCharacters[7] = {u"卒", u"士", u"象", u"馬", u"炮", u"車", u"將"};
+
+// True when pixel (x, y) of a 31 x 31 image lies on the disc of diameter 31 around its centre pixel.
+bool InDisc(int x, int y) {
+  const int dx = x - kImageSize / 2;
+  const int dy = y - kImageSize / 2;
+  return 4 * (dx * dx + dy * dy) <= kImageSize * kImageSize;  // radius 15.5
+}
+
+QFont CharacterFont(int pixelSize) {
+  QFont font(kFontFamily);
+  font.setPixelSize(pixelSize);
+  font.setWeight(QFont::Bold);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+// Draws a character centred on (centreX, centreY) by its ink, not by its advance box.
+void DrawCentredCharacter(QPainter& painter, const QString& text, const QFont& font, double centreX,
+                          double centreY, const QColor& colour) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF ink = path.boundingRect();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setPen(colour);
+  painter.setFont(font);
+  // Whole-pixel placement keeps the hinted strokes on the pixel grid.
+  const double x = std::round(centreX - ink.center().x());
+  const double y = std::round(centreY - ink.center().y());
+  painter.drawText(QPointF(x, y), text);
+  painter.restore();
+}
+
+// One piece: the disc in its colour, the character in white, the mask colour everywhere else exactly.
+QImage MakePiece(const QColor& disc, const QString& character) {
+  QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+  image.fill(disc);
+  {
+    QPainter painter(&image);
+    DrawCentredCharacter(painter, character, CharacterFont(21), kImageSize / 2.0, kImageSize / 2.0, kWhite);
+  }
+  for (int y = 0; y < kImageSize; ++y)
+    for (int x = 0; x < kImageSize; ++x)
+      if (!InDisc(x, y)) image.setPixelColor(x, y, kMaskColour);
+  return image;
+}
+
+// The selection frame: the four corners outside the disc in cyan, blue, magenta and green.
+QImage MakeSelectionFrame() {
+  QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+  const int centre = kImageSize / 2;
+  for (int y = 0; y < kImageSize; ++y) {
+    for (int x = 0; x < kImageSize; ++x) {
+      QColor colour = kMaskColour;
+      if (!InDisc(x, y)) {
+        if (y < centre)
+          colour = x < centre ? QColor(0, 255, 255) : QColor(0, 0, 255);
+        else
+          colour = x < centre ? QColor(255, 0, 255) : QColor(0, 255, 0);
+      }
+      image.setPixelColor(x, y, colour);
+    }
+  }
+  return image;
+}
+
+QImage MakeStrip() {
+  QImage strip(kImageSize * kImageCount, kImageSize, QImage::Format_RGB32);
+  QPainter painter(&strip);
+  for (int piece = 0; piece < 7; ++piece) {
+    painter.drawImage(piece * kImageSize, 0,
+                      MakePiece(QColor(255, 0, 0), QString::fromUtf16(kRedCharacters[piece])));
+    painter.drawImage((piece + 7) * kImageSize, 0,
+                      MakePiece(QColor(0, 0, 128), QString::fromUtf16(kBlackCharacters[piece])));
+  }
+  painter.drawImage(14 * kImageSize, 0, MakeSelectionFrame());
+  painter.end();
+  return strip.convertToFormat(QImage::Format_RGB888);
+}
+
+// A program icon: a disc with a ring and the character 帥, on a transparent background.
+QImage MakeIcon(int size, const QColor& disc, const QColor& ring, const QColor& character) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const double ringWidth = std::max(1.5, size / 12.0);
+  const QRectF outer(0.5, 0.5, size - 1.0, size - 1.0);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ring);
+  painter.drawEllipse(outer);
+  painter.setBrush(disc);
+  painter.drawEllipse(outer.adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth));
+  DrawCentredCharacter(painter, QString::fromUtf16(u"帥"), CharacterFont(std::max(8, size * 5 / 8)),
+                       size / 2.0, size / 2.0, character);
+  painter.end();
+  return image;
+}
+
+bool Save(const QImage& image, const QString& path) {
+  if (image.save(path, "PNG")) return true;
+  std::fprintf(stderr, "make_images: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_images <res folder>\n");
+    return 2;
+  }
+  if (QFontDatabase::addApplicationFont(kFontFile) < 0 ||
+      QFontInfo(CharacterFont(21)).family() != QString(kFontFamily)) {
+    std::fprintf(stderr, "make_images: the font %s (%s, Debian package fonts-noto-cjk) is missing\n",
+                 kFontFamily, kFontFile);
+    return 1;
+  }
+  const QDir res(QString::fromLocal8Bit(argv[1]));
+  if (!res.mkpath("icons")) {
+    std::fprintf(stderr, "make_images: cannot make %s/icons\n", argv[1]);
+    return 1;
+  }
+  bool saved = Save(MakeStrip(), res.filePath("pieces.png"));
+  for (int size : {16, 22, 32, 48, 64, 128, 256}) {
+    saved = Save(MakeIcon(size, QColor(255, 0, 0), QColor(0, 0, 128), kWhite),
+                 res.filePath(QString("icons/nardu_%1.png").arg(size))) &&
+            saved;
+    saved = Save(MakeIcon(size, QColor(255, 255, 0), QColor(0, 255, 255), QColor(200, 0, 0)),
+                 res.filePath(QString("icons/nardu_document_%1.png").arg(size))) &&
+            saved;
+  }
+  return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+}
