@@ -187,3 +187,6 @@ class CGame {
 // The busy indication while the search runs (the desktop program shows the wait cursor). Think calls it
 // with true before searching and with false afterwards; never around a book move. Null: nothing shown.
 void SetBusyIndicator(void (*indicator)(bool busy));
+
+// The piece-square tables of the evaluation, per kind (PAWN to KING), colour and square.
+extern const int8_t (&kPieceSquare)[7][2][kSquareCount];
