@@ -1,0 +1,162 @@
+// The computer's choice of move: the book first, else iterative deepening of a full-width negamax
+// alpha-beta search with a capture-only quiescence search at its horizon.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "rules/game.h"
+
+namespace {
+
+// The window of every root search, and the score of a node whose side to move has no legal move.
+constexpr int16_t kInfinity = 20000;
+// A move that takes a king scores this minus the ply after it, so that nearer king captures count more.
+constexpr int16_t kKingCaptureScore = 1000;
+// Raises the remembered capture of a quiescence ply above every other capture score (at most 700).
+constexpr int16_t kPvBoost = 1000;
+// The most plies a line can add on top of its full-width depth: 31 captures (every piece but the kings,
+// then a king), and one more move made by a legality test inside the deepest node.
+constexpr int kCaptureLineReserve = 32;
+
+void (*g_busyIndicator)(bool busy) = nullptr;
+
+void ShowBusy(bool busy) {
+  if (g_busyIndicator != nullptr) g_busyIndicator(busy);
+}
+
+}  // namespace
+
+void SetBusyIndicator(void (*indicator)(bool busy)) {
+  g_busyIndicator = indicator;
+}
+
+void CGame::Think() {
+  Think(kSearchDepth, true, {});
+}
+
+void CGame::Think(int16_t maxDepth, bool useBook,
+                  const std::function<void(const SearchIteration&)>& onIteration) {
+  LoadSearchBoard();
+  if (useBook && ProbeBook()) return;
+
+  ShowBusy(true);
+  ResetPly();
+  CountPieces();
+  m_bestMove.from = -1;
+  m_searchNodes = 0;
+
+  // A deeper search than the program's own is asked for only by the engine front end; it is held to what
+  // the fixed history and ply arrays can take on top of the real game's moves.
+  // (The deepest node's generation also writes the bounds of the ply below it.)
+  const int deepestFit =
+      std::min(kHistorySize - m_moveCount - kCaptureLineReserve, kMaxPly - 1 - kCaptureLineReserve);
+  const int lastDepth = std::min<int>(maxDepth, deepestFit);
+
+  for (int16_t depth = 1; depth <= lastDepth; ++depth) {
+    m_followPv = 1;
+    const int16_t score = AlphaBeta(-kInfinity, kInfinity, depth);
+    if (onIteration) onIteration(SearchIteration{depth, score, m_searchNodes, m_bestMove});
+    if (m_bestMove.from == -1) break;
+  }
+  ShowBusy(false);
+}
+
+int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
+  if (depth == 0) return Quiescence(alpha, beta);
+
+  GenerateMoves();
+  const int16_t ply = m_ply;
+  const int16_t end = m_genEnd[ply];
+  int16_t best = -kInfinity;
+  // Generation order, no sorting: the order decides between equally good moves.
+  for (int16_t i = m_genBegin[ply]; i < end; ++i) {
+    if (best >= beta) break;
+    if (best > alpha) alpha = best;
+    const Move move{m_moveList[i].from, m_moveList[i].to};
+    ++m_searchNodes;
+    int16_t score;
+    if (MakeMove(move)) {
+      score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+    } else {
+      score = static_cast<int16_t>(-AlphaBeta(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha),
+                                              static_cast<int16_t>(depth - 1)));
+    }
+    UnmakeMove();
+    if (score > best) {
+      best = score;
+      if (ply == 0) m_bestMove = move;
+    }
+  }
+  return best;
+}
+
+int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
+  const int16_t standPat = Evaluate();
+  if (standPat >= beta) return standPat;
+  if (standPat > alpha) alpha = standPat;
+
+  if (!GenerateCaptures()) return standPat;
+  if (m_followPv) BoostPvMove();
+  SortMoves();
+
+  const int16_t ply = m_ply;
+  const int16_t end = m_genEnd[ply];
+  // Once there is a capture, the node's score is its best capture's, even below the stand-pat score.
+  int16_t best = -kInfinity;
+  for (int16_t i = m_genBegin[ply]; i < end; ++i) {
+    if (best >= beta) break;
+    if (best > alpha) alpha = best;
+    const Move move{m_moveList[i].from, m_moveList[i].to};
+    ++m_searchNodes;
+    int16_t score;
+    if (MakeMove(move)) {
+      score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+    } else {
+      score = static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
+    }
+    UnmakeMove();
+    if (score > best) {
+      best = score;
+      m_pv[ply] = move;
+    }
+  }
+  return best;
+}
+
+void CGame::BoostPvMove() {
+  m_followPv = 0;
+  const Move remembered = m_pv[m_ply];
+  const int16_t end = m_genEnd[m_ply];
+  for (int16_t i = m_genBegin[m_ply]; i < end; ++i) {
+    MoveEntry& entry = m_moveList[i];
+    if (entry.from == remembered.from && entry.to == remembered.to) {
+      m_followPv = 1;
+      entry.score = static_cast<int16_t>(entry.score + kPvBoost);
+      return;
+    }
+  }
+}
+
+void CGame::SortMoves() {
+  QuickSortMoves(m_genBegin[m_ply], static_cast<int16_t>(m_genEnd[m_ply] - 1));
+}
+
+// Highest score first. The exact partition steps decide the order of equal scores, which decides which
+// of equally good captures is searched first and remembered.
+void CGame::QuickSortMoves(int16_t lo, int16_t hi) {
+  if (lo >= hi) return;  // one entry is sorted; an empty range has no pivot to read
+  const int16_t pivot = m_moveList[(lo + hi) / 2].score;
+  int16_t i = lo;
+  int16_t j = hi;
+  do {
+    while (m_moveList[i].score > pivot) ++i;
+    while (m_moveList[j].score < pivot) --j;
+    if (i <= j) {
+      std::swap(m_moveList[i], m_moveList[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (lo < j) QuickSortMoves(lo, j);
+  if (i < hi) QuickSortMoves(i, hi);
+}
