@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -41,6 +42,46 @@ bool InPalace(int square, int color) {
   const int row = square / 9, column = square % 9;
   if (column < 3 || column > 5) return false;
   return color == BLACK ? row <= 2 : row >= 7;
+}
+
+// The pieces of each kind that a side starts with; no position of a game holds more.
+constexpr int kStartCount[7] = {5, 2, 2, 2, 2, 2, 1};
+
+const char* const kKindNames[7] = {"pawn", "advisor", "elephant", "knight", "cannon", "rook", "king"};
+
+// Whether a piece of this kind and colour can ever stand on the square. Advisors keep to the five points
+// of their palace's diagonals, elephants to the seven points of their own half, and pawns never stand
+// behind their starting row nor beside the pawn points of the two rows before the river.
+bool CanStandOn(int kind, int color, int square) {
+  // Seen from BLACK's side: RED's board is the same turned through half a turn.
+  const int s = color == BLACK ? square : 89 - square;
+  const int row = s / 9, column = s % 9;
+  switch (kind) {
+    case ADVISOR:
+      return s == 3 || s == 5 || s == 13 || s == 21 || s == 23;
+    case ELEPHANT:
+      return s == 2 || s == 6 || s == 18 || s == 22 || s == 26 || s == 38 || s == 42;
+    case PAWN:
+      if (row <= 2) return false;
+      if (row <= 4) return column % 2 == 0;
+      return true;
+    case KING:
+      return InPalace(square, color);
+    default:
+      return true;
+  }
+}
+
+std::string ColorName(int color) {
+  return color == RED ? "RED" : "BLACK";
+}
+
+// The square in FEN coordinates, as the engine writes it ("e0" is RED's king point).
+std::string PointName(int square) {
+  std::string name;
+  name += static_cast<char>('a' + square % 9);
+  name += static_cast<char>('0' + 9 - square / 9);
+  return name;
 }
 
 }  // namespace
@@ -84,13 +125,42 @@ bool LoadFen(CGame& game, const std::string& fen, std::string* error) {
     return Refuse(error, "side to move must be w, r or b, not '" + side + "'");
   }
 
-  int kings[2] = {0, 0};
+  int count[2][7] = {};
   for (int s = 0; s < kSquareCount; ++s) {
-    if (piece[s] != KING) continue;
-    ++kings[color[s]];
-    if (!InPalace(s, color[s])) return Refuse(error, "a king stands outside its palace");
+    if (piece[s] == EMPTY) continue;
+    if (piece[s] == KING && !InPalace(s, color[s])) {
+      return Refuse(error, "the " + ColorName(color[s]) + " king stands outside its palace");
+    }
+    ++count[color[s]][piece[s]];
   }
-  if (kings[RED] != 1 || kings[BLACK] != 1) return Refuse(error, "each side needs exactly one king");
+  for (int c : {RED, BLACK}) {
+    if (count[c][KING] != 1) return Refuse(error, ColorName(c) + " needs exactly one king");
+  }
+  for (int c : {RED, BLACK}) {
+    for (int kind = 0; kind < KING; ++kind) {
+      if (count[c][kind] > kStartCount[kind]) {
+        return Refuse(error, ColorName(c) + " has more than " + std::to_string(kStartCount[kind]) + " " +
+                                 kKindNames[kind] + "s");
+      }
+    }
+  }
+  for (int s = 0; s < kSquareCount; ++s) {
+    if (piece[s] == EMPTY || CanStandOn(piece[s], color[s], s)) continue;
+    return Refuse(error, "a " + ColorName(color[s]) + " " + kKindNames[piece[s]] + " can never stand on " +
+                             PointName(s));
+  }
+
+  // The side that has just moved cannot have left its king to be taken (facing kings included).
+  auto probe = std::make_unique<CGame>();
+  std::memcpy(probe->m_piece, piece, sizeof piece);
+  std::memcpy(probe->m_color, color, sizeof color);
+  probe->m_side = sideToMove;
+  probe->m_xside = static_cast<int16_t>(1 - sideToMove);
+  probe->m_moveCount = 0;
+  probe->LoadSearchBoard();
+  if (probe->IsKingAttacked(probe->m_xside)) {
+    return Refuse(error, "the side not to move (" + ColorName(probe->m_xside) + ") is in check");
+  }
 
   std::memcpy(game.m_piece, piece, sizeof piece);
   std::memcpy(game.m_color, color, sizeof color);

@@ -1,0 +1,538 @@
+#include "engine/uci.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "book/opening_book.h"
+#include "document/archive.h"
+#include "engine/bench_suite.h"
+#include "engine/fen.h"
+
+#ifndef NARDU_VERSION
+#define NARDU_VERSION "1.0"
+#endif
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  std::string word;
+  while (stream >> word) words.push_back(word);
+  return words;
+}
+
+// Everything after the first occurrence of the word in the line, without the blanks around it; used
+// for file paths, which may hold blanks.
+std::string RestAfterWord(const std::string& line, const std::string& word) {
+  size_t pos = 0;
+  while ((pos = line.find(word, pos)) != std::string::npos) {
+    const bool startsWord = pos == 0 || std::isspace(static_cast<unsigned char>(line[pos - 1]));
+    const size_t end = pos + word.size();
+    const bool endsWord = end == line.size() || std::isspace(static_cast<unsigned char>(line[end]));
+    if (startsWord && endsWord) {
+      size_t first = line.find_first_not_of(" \t\r", end);
+      if (first == std::string::npos) return "";
+      size_t last = line.find_last_not_of(" \t\r");
+      return line.substr(first, last - first + 1);
+    }
+    pos = end;
+  }
+  return "";
+}
+
+bool ParseNumber(const std::string& text, int* value) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, *value);
+  return ec == std::errc() && ptr == end;
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+bool BothKingsInPalace(const CGame& game) {
+  int kings[2] = {0, 0};
+  for (int s = 0; s < kSquareCount; ++s) {
+    if (game.m_piece[s] != KING || game.m_color[s] > RED) continue;
+    const int row = s / 9, column = s % 9;
+    const bool inPalace = column >= 3 && column <= 5 && (game.m_color[s] == BLACK ? row <= 2 : row >= 7);
+    if (inPalace) ++kings[game.m_color[s]];
+  }
+  return kings[BLACK] == 1 && kings[RED] == 1;
+}
+
+uint64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+          .count());
+}
+
+uint64_t NodesPerSecond(uint64_t nodes, uint64_t microseconds) {
+  return microseconds == 0 ? nodes * 1000000 : nodes * 1000000 / microseconds;
+}
+
+// The UCI words of "go" that set a clock or a limit; the search has a fixed depth and ignores them.
+bool IsClockWordWithValue(const std::string& word) {
+  return word == "wtime" || word == "btime" || word == "winc" || word == "binc" || word == "movestogo" ||
+         word == "movetime" || word == "nodes" || word == "mate";
+}
+
+}  // namespace
+
+std::string SquareName(int square) {
+  if (square < 0 || square >= kSquareCount) return "??";
+  std::string name;
+  name += static_cast<char>('a' + square % 9);
+  name += static_cast<char>('0' + 9 - square / 9);
+  return name;
+}
+
+std::string MoveName(Move move) {
+  if (move.from < 0 || move.from >= kSquareCount || move.to < 0 || move.to >= kSquareCount) return "(none)";
+  return SquareName(move.from) + SquareName(move.to);
+}
+
+bool ParseMove(const std::string& text, Move* move) {
+  if (text.size() != 4) return false;
+  int16_t squares[2];
+  for (int i = 0; i < 2; ++i) {
+    const char file = static_cast<char>(std::tolower(static_cast<unsigned char>(text[2 * i])));
+    const char rank = text[2 * i + 1];
+    if (file < 'a' || file > 'i' || rank < '0' || rank > '9') return false;
+    squares[i] = static_cast<int16_t>((9 - (rank - '0')) * 9 + (file - 'a'));
+  }
+  move->from = squares[0];
+  move->to = squares[1];
+  return true;
+}
+
+BenchResult RunBench() {
+  BenchResult result;
+  const auto start = std::chrono::steady_clock::now();
+  for (const char* fen : kBenchPositions) {
+    auto game = std::make_unique<CGame>();
+    if (!LoadFen(*game, fen)) continue;
+    game->Think(kBenchDepth, false, [](const SearchIteration&) {});
+    result.nodes += game->m_searchNodes;
+    ++result.positions;
+  }
+  result.microseconds = MicrosecondsSince(start);
+  return result;
+}
+
+CUciEngine::CUciEngine(std::istream& in, std::ostream& out) : m_in(in), m_out(out) {
+  NewGameObject();
+}
+
+CUciEngine::~CUciEngine() = default;
+
+void CUciEngine::Run() {
+  std::string line;
+  bool tooLong = false;
+  while (ReadLine(&line, &tooLong)) {
+    if (tooLong) {
+      Error("line longer than " + std::to_string(kMaxCommandLength) + " bytes ignored");
+      Flush();
+      continue;
+    }
+    if (!Execute(line)) break;
+  }
+  Flush();
+}
+
+bool CUciEngine::ReadLine(std::string* line, bool* tooLong) {
+  line->clear();
+  *tooLong = false;
+  std::streambuf* buffer = m_in.rdbuf();
+  if (!buffer) return false;
+  bool readAny = false;
+  for (;;) {
+    const int ch = buffer->sbumpc();
+    if (ch == std::char_traits<char>::eof()) {
+      m_in.setstate(std::ios::eofbit);
+      return readAny;
+    }
+    readAny = true;
+    if (ch == '\n') break;
+    if (line->size() < kMaxCommandLength) {
+      line->push_back(static_cast<char>(ch));
+    } else {
+      *tooLong = true;
+    }
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return true;
+}
+
+void CUciEngine::Flush() {
+  m_out.flush();
+}
+
+void CUciEngine::Error(const std::string& what) {
+  m_out << "info string error: " << what << '\n';
+}
+
+bool CUciEngine::Execute(const std::string& line) {
+  const std::vector<std::string> words = SplitWords(line);
+  if (words.empty()) return true;
+  const std::string& command = words[0];
+  if (command == "quit") {
+    Flush();
+    return false;
+  }
+  if (command == "uci") {
+    Uci();
+  } else if (command == "isready") {
+    m_out << "readyok\n";
+  } else if (command == "setoption") {
+    SetOption(line, words);
+  } else if (command == "ucinewgame") {
+    NewGameObject();
+  } else if (command == "position") {
+    Position(words);
+  } else if (command == "go") {
+    Go(words);
+  } else if (command == "stop" || command == "ponderhit") {
+    // The search runs to its end before the next command is read: there is nothing to stop.
+  } else if (command == "eval") {
+    Eval();
+  } else if (command == "d") {
+    Display();
+  } else if (command == "loadgame" || command == "savegame") {
+    const std::string path = RestAfterWord(line, command);
+    if (path.empty()) {
+      Error(command + " needs a file path");
+    } else if (command == "loadgame") {
+      LoadGame(path);
+    } else {
+      SaveGame(path);
+    }
+  } else if (command == "bench") {
+    Bench();
+  } else {
+    Error("unknown command " + command);
+  }
+  Flush();
+  return true;
+}
+
+void CUciEngine::Uci() {
+  m_out << "id name NARDU " << NARDU_VERSION << '\n';
+  m_out << "id author the NARDU developers\n";
+  m_out << "option name OwnBook type check default true\n";
+  m_out << "option name BookFile type string default BOOK.DAT\n";
+  m_out << "uciok\n";
+}
+
+void CUciEngine::SetOption(const std::string& line, const std::vector<std::string>& words) {
+  // setoption name <name> [value <value>]; the value is the rest of the line (a path may hold blanks).
+  if (words.size() < 3 || words[1] != "name") {
+    Error("setoption needs: setoption name <option> value <value>");
+    return;
+  }
+  std::string name;
+  size_t i = 2;
+  for (; i < words.size() && words[i] != "value"; ++i) name += (name.empty() ? "" : " ") + words[i];
+  const bool hasValue = i < words.size();
+  const std::string value = hasValue ? RestAfterWord(line, "value") : "";
+  const std::string option = Lower(name);
+  if (option == "ownbook") {
+    const std::string flag = Lower(value);
+    if (flag == "true") {
+      m_ownBook = true;
+    } else if (flag == "false") {
+      m_ownBook = false;
+    } else {
+      Error("OwnBook takes the value true or false, not '" + value + "'");
+    }
+  } else if (option == "bookfile") {
+    if (!hasValue) {
+      Error("BookFile needs a value");
+      return;
+    }
+    SetBookFile(value);
+    // Read it now, so that a missing or empty file is reported at once.
+    if (LoadBook()) {
+      m_out << "info string book " << value << ": " << g_openingBook.size() << " lines\n";
+    } else {
+      Error("no book lines could be read from " + (value.empty() ? std::string("BOOK.DAT") : value));
+    }
+    // The game lines are kept only while a book is loaded: set the position again to follow the book.
+  } else {
+    Error("unknown option " + name);
+  }
+}
+
+void CUciEngine::NewGameObject() {
+  m_game = std::make_unique<CGame>();
+  m_game->NewGame();
+  m_fenGame = false;
+}
+
+void CUciEngine::Position(const std::vector<std::string>& words) {
+  if (words.size() < 2) {
+    Error("position needs startpos or fen");
+    return;
+  }
+  size_t next;
+  if (words[1] == "startpos") {
+    m_game->NewGame();
+    m_fenGame = false;
+    next = 2;
+  } else if (words[1] == "fen") {
+    std::string fen;
+    next = 2;
+    for (; next < words.size() && words[next] != "moves"; ++next)
+      fen += (fen.empty() ? "" : " ") + words[next];
+    if (fen.empty()) {
+      Error("position fen needs a FEN");
+      return;
+    }
+    std::string why;
+    if (!LoadFen(*m_game, fen, &why)) {
+      Error("bad FEN (" + why + "); the position is unchanged");
+      return;
+    }
+    // The book's lines begin at the start position; only a game from there may follow them.
+    m_fenGame = ToFen(*m_game) != kStartFen;
+  } else {
+    Error("position needs startpos or fen, not '" + words[1] + "'");
+    return;
+  }
+  if (next == words.size()) return;
+  if (words[next] != "moves") {
+    Error("expected moves, not '" + words[next] + "'");
+    return;
+  }
+  PlayMoves(words, next + 1);
+}
+
+void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) {
+  CGame& game = *m_game;
+  for (size_t i = first; i < words.size(); ++i) {
+    Move move;
+    if (!ParseMove(words[i], &move)) {
+      Error("'" + words[i] + "' is not a move; the moves from there on are not played");
+      return;
+    }
+    if (game.m_state == GAME_OVER) {
+      Error("the game is over; " + words[i] + " and the moves after it are not played");
+      return;
+    }
+    if (!game.CanPlayMove(move.from, move.to)) {
+      Error("illegal move " + words[i] + "; the moves from there on are not played");
+      return;
+    }
+    const bool tookKing = game.PlayMove(move.from, move.to) != 0;
+    game.SwapSides();
+    game.m_state = tookKing || !game.HasLegalMove() ? GAME_OVER : GAME_HUMAN_TURN;
+  }
+}
+
+bool CUciEngine::Playable(std::string* why) const {
+  if (BothKingsInPalace(*m_game)) return true;
+  *why = "the position lacks a king; the game is over";
+  return false;
+}
+
+void CUciEngine::Go(const std::vector<std::string>& words) {
+  int depth = kSearchDepth;
+  bool perft = false;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "depth" || word == "perft") {
+      if (i + 1 >= words.size()) {
+        Error("go " + word + " needs a number");
+        return;
+      }
+      if (!ParseNumber(words[i + 1], &depth) || depth < 1 || depth > kMaxGoDepth) {
+        Error("go " + word + " takes a number from 1 to " + std::to_string(kMaxGoDepth) + ", not '" +
+              words[i + 1] + "'");
+        return;
+      }
+      perft = word == "perft";
+      ++i;
+    } else if (IsClockWordWithValue(word)) {
+      ++i;  // the search has a fixed depth
+    } else if (word == "infinite" || word == "ponder") {
+      // likewise
+    } else {
+      Error("go does not know '" + word + "'");
+      return;
+    }
+  }
+  if (perft) {
+    Perft(depth);
+  } else {
+    Search(depth);
+  }
+}
+
+void CUciEngine::Search(int depth) {
+  CGame& game = *m_game;
+  std::string why;
+  if (!Playable(&why)) {
+    Error(why);
+    m_out << "bestmove (none)\n";
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  bool searched = false;
+  auto report = [&](const SearchIteration& iteration) {
+    searched = true;
+    const uint64_t microseconds = MicrosecondsSince(start);
+    m_out << "info depth " << iteration.depth << " score cp " << iteration.score << " nodes "
+          << iteration.nodes << " nps " << NodesPerSecond(iteration.nodes, microseconds) << " time "
+          << microseconds / 1000;
+    if (iteration.bestMove.from >= 0) m_out << " pv " << MoveName(iteration.bestMove);
+    m_out << '\n';
+    m_out.flush();
+  };
+  game.Think(static_cast<int16_t>(depth), m_ownBook && !m_fenGame, report);
+  if (!searched && game.m_bestMove.from >= 0) {
+    // A book move is not tested by the search: make sure a damaged book cannot hand out a wrong move.
+    if (game.CanPlayMove(game.m_bestMove.from, game.m_bestMove.to)) {
+      m_out << "info string book move\n";
+    } else {
+      Error("the book proposes " + MoveName(game.m_bestMove) + ", which is not legal here; searching");
+      game.Think(static_cast<int16_t>(depth), false, report);
+    }
+  }
+  m_out << "bestmove " << MoveName(game.m_bestMove) << '\n';
+}
+
+void CUciEngine::Perft(int depth) {
+  CGame& game = *m_game;
+  std::string why;
+  if (!Playable(&why)) {
+    Error(why);
+    return;
+  }
+  game.LoadSearchBoard();
+  game.ResetPly();
+  game.GenerateMoves();
+  std::vector<Move> rootMoves;
+  for (int e = game.m_genBegin[0]; e < game.m_genEnd[0]; ++e) {
+    rootMoves.push_back(Move{game.m_moveList[e].from, game.m_moveList[e].to});
+  }
+  uint64_t total = 0;
+  for (const Move& move : rootMoves) {
+    game.MakeMove(move);
+    const uint64_t count = game.Perft(depth - 1);
+    game.UnmakeMove();
+    total += count;
+    m_out << MoveName(move) << ": " << count << '\n';
+  }
+  m_out << "\nNodes searched: " << total << '\n';
+}
+
+void CUciEngine::Eval() {
+  std::string why;
+  if (!Playable(&why)) {
+    Error(why);
+    return;
+  }
+  m_game->LoadSearchBoard();
+  m_game->ResetPly();
+  m_out << "eval " << m_game->Evaluate() << '\n';
+}
+
+void CUciEngine::Display() {
+  static constexpr char kLetters[] = "pabncrk";
+  const CGame& game = *m_game;
+  m_out << '\n';
+  for (int row = 0; row < 10; ++row) {
+    m_out << ' ' << 9 - row << "  ";
+    for (int column = 0; column < 9; ++column) {
+      const int s = row * 9 + column;
+      char letter = '.';
+      if (game.m_piece[s] < EMPTY) {
+        letter = kLetters[game.m_piece[s]];
+        if (game.m_color[s] == RED)
+          letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      }
+      m_out << letter << (column < 8 ? " " : "");
+    }
+    m_out << '\n';
+    if (row == 4) m_out << "    ~~~~~~~~~~~~~~~~~\n";
+  }
+  m_out << "    a b c d e f g h i\n\n";
+  m_out << "Fen: " << ToFen(game) << '\n';
+  m_out << "Side to move: " << (game.m_side == RED ? "red" : "black") << '\n';
+  m_out << "Moves played: " << game.m_moveCount << '\n';
+}
+
+void CUciEngine::LoadGame(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Error("cannot open " + path);
+    return;
+  }
+  // Bytes after the longest possible game are never read.
+  constexpr size_t kLongestFile = 8 + 2 * kSquareCount + 8 * kMaxGameMoves;
+  std::vector<uint8_t> bytes(kLongestFile);
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (file.bad()) {
+    Error("cannot read " + path);
+    return;
+  }
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  // As in the program, an opened file is a new game object; the current one stays if the file is refused.
+  auto game = std::make_unique<CGame>();
+  CArchive archive(bytes.data(), bytes.size());
+  std::string why;
+  if (!game->Serialize(archive, &why)) {
+    Error("cannot load " + path + ": " + (why.empty() ? "not a saved game" : why) +
+          "; the game is unchanged");
+    return;
+  }
+  m_game = std::move(game);
+  m_fenGame = false;
+  m_out << "info string loaded " << path << ": " << m_game->m_moveCount << " moves\n";
+}
+
+void CUciEngine::SaveGame(const std::string& path) {
+  CArchive archive;
+  if (!m_game->Serialize(archive)) {
+    Error("the game could not be written");
+    return;
+  }
+  const std::vector<uint8_t>& bytes = archive.Bytes();
+  // Written beside the target and renamed over it only when complete, so a failed save keeps the old file.
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      Error("cannot write " + temporary);
+      return;
+    }
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      std::remove(temporary.c_str());
+      Error("cannot write " + temporary + "; " + path + " is unchanged");
+      return;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    Error("cannot replace " + path + "; it is unchanged");
+    return;
+  }
+  m_out << "info string saved " << path << ": " << bytes.size() << " bytes\n";
+}
+
+void CUciEngine::Bench() {
+  const BenchResult result = RunBench();
+  m_out << "Positions: " << result.positions << '\n';
+  m_out << "Nodes searched: " << result.nodes << '\n';
+  m_out << "Nodes/second: " << NodesPerSecond(result.nodes, result.microseconds) << '\n';
+  m_out << "Total time (ms): " << result.microseconds / 1000 << '\n';
+}
