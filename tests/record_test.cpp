@@ -1,0 +1,294 @@
+// The real game: new game, playing and taking back moves, the legality questions and the longest game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/fen.h"
+#include "rules/game.h"
+#include "rules/tables.h"
+
+namespace {
+
+// Everything that belongs to the real game, for comparing a game before and after an operation.
+struct RealGame {
+  int16_t side, xside, count, state;
+  std::vector<uint8_t> piece, color;
+  std::vector<HistoryRecord> history;
+  std::string bookLines[4];
+
+  explicit RealGame(const CGame& game)
+      : side(game.m_side),
+        xside(game.m_xside),
+        count(game.m_moveCount),
+        state(game.m_state),
+        piece(game.m_piece, game.m_piece + kSquareCount),
+        color(game.m_color, game.m_color + kSquareCount),
+        history(game.m_moveHistory, game.m_moveHistory + game.m_moveCount) {
+    for (int k = 0; k < 4; ++k) bookLines[k] = game.m_bookLines[k];
+  }
+  bool operator==(const RealGame& other) const {
+    if (side != other.side || xside != other.xside || count != other.count || state != other.state ||
+        piece != other.piece || color != other.color || history.size() != other.history.size()) {
+      return false;
+    }
+    for (size_t i = 0; i < history.size(); ++i) {
+      if (history[i].from != other.history[i].from || history[i].to != other.history[i].to ||
+          history[i].captured != other.history[i].captured) {
+        return false;
+      }
+    }
+    for (int k = 0; k < 4; ++k) {
+      if (bookLines[k] != other.bookLines[k]) return false;
+    }
+    return true;
+  }
+};
+
+std::unique_ptr<CGame> NewGame() {
+  auto game = std::make_unique<CGame>();
+  game->NewGame();
+  return game;
+}
+
+std::unique_ptr<CGame> GameFromFen(const std::string& fen) {
+  auto game = std::make_unique<CGame>();
+  std::string error;
+  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
+  return game;
+}
+
+bool IsStartingBoard(const CGame& game) {
+  return std::memcmp(game.m_piece, kInitialPiece, kSquareCount) == 0 &&
+         std::memcmp(game.m_color, kInitialColor, kSquareCount) == 0;
+}
+
+// Black to move, in check from the red knight on 22, which is itself pinned against its king by the
+// black rook on 4. Black's pawn move 36 to 45 (played without a rule test) leaves the black king en prise.
+const char* const kPinnedKnightFen = "3kr4/9/4N4/9/p8/9/9/9/9/4K4 b";
+
+}  // namespace
+
+TEST(Record, NewGameStartsFromTheStartingPositionWithRedToMove) {
+  auto game = GameFromFen("3k5/9/9/9/9/9/9/9/9/4K4 b");
+  game->PlayMove(85, 86);
+  game->m_state = GAME_OVER;
+  game->NewGame();
+  EXPECT_TRUE(IsStartingBoard(*game));
+  EXPECT_EQ(game->m_side, RED);
+  EXPECT_EQ(game->m_xside, BLACK);
+  EXPECT_EQ(game->GetMoveCount(), 0);
+  EXPECT_EQ(game->m_state, GAME_HUMAN_TURN);
+  for (const std::string& line : game->m_bookLines) EXPECT_TRUE(line.empty());
+  EXPECT_EQ(game->HasLegalMove(), 1);
+}
+
+TEST(Record, PlayAndTakeBackRestoreTheGame) {
+  struct Case {
+    const char* why;
+    const char* fen;  // nullptr: the starting position
+    int16_t from, to;
+    int32_t captured;
+    int16_t result;
+  };
+  const Case kCases[] = {
+      {"quiet cannon move", nullptr, 70, 67, EMPTY, 0},
+      {"cannon takes knight", nullptr, 64, 1, KNIGHT, 0},
+      {"rook takes rook", "r2k5/9/9/9/9/9/9/9/9/R3K4 w", 81, 0, ROOK, 0},
+      {"black pawn takes red pawn", "3k5/9/9/9/9/p8/P8/9/9/4K4 b", 45, 54, PAWN, 0},
+  };
+  for (const Case& c : kCases) {
+    auto game = c.fen ? GameFromFen(c.fen) : NewGame();
+    const RealGame before(*game);
+    const int mover = game->m_side;
+    const uint8_t movedPiece = game->m_piece[c.from];
+
+    EXPECT_EQ(game->CanPlayMove(c.from, c.to), 1) << c.why;
+    EXPECT_EQ(game->PlayMove(c.from, c.to), c.result) << c.why;
+    EXPECT_EQ(game->m_side, mover) << c.why << ": PlayMove must not swap the sides";
+    EXPECT_EQ(game->GetMoveCount(), before.count + 1) << c.why;
+    const HistoryRecord& record = game->m_moveHistory[before.count];
+    EXPECT_EQ(record.from, c.from) << c.why;
+    EXPECT_EQ(record.to, c.to) << c.why;
+    EXPECT_EQ(record.captured, c.captured) << c.why;
+    EXPECT_EQ(game->m_piece[c.to], movedPiece) << c.why;
+    EXPECT_EQ(game->m_color[c.to], mover) << c.why;
+    EXPECT_EQ(game->m_piece[c.from], EMPTY) << c.why;
+    EXPECT_EQ(game->m_color[c.from], EMPTY) << c.why;
+
+    game->SwapSides();
+    int16_t from = -2, to = -2;
+    EXPECT_EQ(game->TakeBack(from, to), 1) << c.why;
+    EXPECT_EQ(from, c.from) << c.why;
+    EXPECT_EQ(to, c.to) << c.why;
+    EXPECT_TRUE(RealGame(*game) == before) << c.why << ": the take-back must restore the game exactly";
+  }
+}
+
+TEST(Record, TakingTheKingEndsTheGameAndTakeBackRestoresIt) {
+  auto game = GameFromFen(kPinnedKnightFen);
+  game->PlayMove(36, 45);
+  game->SwapSides();
+  const RealGame before(*game);
+
+  EXPECT_EQ(game->PlayMove(22, 3), 1);
+  EXPECT_EQ(game->m_moveHistory[before.count].captured, KING);
+  game->SwapSides();
+  // With the black king gone the side to move has nothing to play.
+  EXPECT_EQ(game->HasLegalMove(), 0);
+  EXPECT_EQ(game->CanPlayMove(4, 13), 0);
+
+  int16_t from, to;
+  ASSERT_EQ(game->TakeBack(from, to), 1);
+  EXPECT_EQ(game->m_piece[3], KING);
+  EXPECT_EQ(game->m_color[3], BLACK);
+  EXPECT_TRUE(RealGame(*game) == before);
+}
+
+TEST(Record, TwoTakeBacksRestoreTheSideOfTwoMovesBefore) {
+  auto game = NewGame();
+  const RealGame start(*game);
+  game->PlayMove(70, 67);
+  game->SwapSides();
+  game->PlayMove(25, 22);
+  game->SwapSides();
+  int16_t from, to;
+  ASSERT_EQ(game->TakeBack(from, to), 1);
+  EXPECT_EQ(game->m_side, BLACK);
+  EXPECT_EQ(game->m_xside, RED);
+  EXPECT_EQ(from, 25);
+  EXPECT_EQ(to, 22);
+  ASSERT_EQ(game->TakeBack(from, to), 1);
+  EXPECT_EQ(game->m_side, RED);
+  EXPECT_EQ(game->m_xside, BLACK);
+  EXPECT_TRUE(RealGame(*game) == start);
+
+  from = to = 42;
+  EXPECT_EQ(game->TakeBack(from, to), 0);
+  EXPECT_EQ(from, 42);
+  EXPECT_EQ(to, 42);
+  EXPECT_TRUE(RealGame(*game) == start);
+}
+
+TEST(Record, PlayMoveWithoutASquareChangesNothing) {
+  auto game = NewGame();
+  game->PlayMove(70, 67);
+  game->SwapSides();
+  game->m_bookLines[0] = "line";
+  const HistoryRecord above = game->m_moveHistory[1];
+  const RealGame before(*game);
+  const int16_t kMoves[][2] = {{-1, 22}, {25, -1}, {-1, -1}};
+  for (const auto& move : kMoves) {
+    EXPECT_EQ(game->PlayMove(move[0], move[1]), 1) << move[0] << " to " << move[1];
+    EXPECT_TRUE(RealGame(*game) == before) << move[0] << " to " << move[1];
+    EXPECT_EQ(game->m_moveHistory[1].from, above.from);
+    EXPECT_EQ(game->m_moveHistory[1].to, above.to);
+  }
+}
+
+TEST(Record, CanPlayMoveAnswersForTheSideToMove) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int16_t from, to;
+    int expected;
+  };
+  const Case kCases[] = {
+      {"a legal opening move", kStartFen, 70, 67, 1},
+      {"a piece of the side not to move", kStartFen, 25, 22, 0},
+      {"an empty from-square", kStartFen, 40, 49, 0},
+      {"a move no piece can make", kStartFen, 70, 40, 0},
+      {"a square off the board", kStartFen, 70, 90, 0},
+      {"no square", kStartFen, -1, 67, 0},
+      {"the pinned rook leaves the file", "3k5/9/9/9/4r4/9/9/9/4R4/4K4 w", 76, 75, 0},
+      {"the pinned rook stays on the file", "3k5/9/9/9/4r4/9/9/9/4R4/4K4 w", 76, 67, 1},
+      {"the king steps onto the open file of the other king", "4k4/9/9/9/9/9/9/9/9/3K5 w", 84, 85, 0},
+      {"the black pawn takes away the last piece between the kings", "4k4/9/9/9/4p4/9/9/9/9/4K4 b", 40, 49,
+       1},
+  };
+  for (const Case& c : kCases) {
+    auto game = GameFromFen(c.fen);
+    EXPECT_EQ(game->CanPlayMove(c.from, c.to), c.expected) << c.why;
+  }
+
+  // Taking the king is legal even though it leaves the own king attacked; any other move of the pinned
+  // knight is not.
+  auto game = GameFromFen(kPinnedKnightFen);
+  game->PlayMove(36, 45);
+  game->SwapSides();
+  EXPECT_EQ(game->CanPlayMove(22, 3), 1);
+  EXPECT_EQ(game->CanPlayMove(22, 11), 0);
+  EXPECT_EQ(game->CanPlayMove(22, 15), 0);
+}
+
+TEST(Record, HasLegalMoveIsFalseForMateAndStalemate) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int expected;
+  };
+  const Case kCases[] = {
+      {"the starting position", kStartFen, 1},
+      {"black is mated by two rooks", "R3k4/8R/9/9/9/9/9/9/9/3K5 b", 0},
+      {"black is stalemated: the rook holds row 1, the red king the file", "3k5/8R/9/9/9/9/9/9/9/4K4 b", 0},
+      {"black king can escape to the side", "R3k4/9/9/9/9/9/9/9/9/3K5 b", 1},
+  };
+  for (const Case& c : kCases) {
+    auto game = GameFromFen(c.fen);
+    const RealGame before(*game);
+    EXPECT_EQ(game->HasLegalMove(), c.expected) << c.why;
+    EXPECT_TRUE(RealGame(*game) == before) << c.why << ": the question must not change the game";
+  }
+}
+
+TEST(Record, RepetitionRuleBindsTheRealGame) {
+  auto game = NewGame();
+  const int16_t kMoves[][2] = {{89, 80}, {0, 9}, {80, 89}};
+  for (const auto& move : kMoves) {
+    ASSERT_EQ(game->CanPlayMove(move[0], move[1]), 1) << move[0] << " to " << move[1];
+    ASSERT_EQ(game->PlayMove(move[0], move[1]), 0);
+    game->SwapSides();
+  }
+  EXPECT_EQ(game->CanPlayMove(9, 0), 0) << "the black rook's return closes the cycle";
+  EXPECT_EQ(game->CanPlayMove(9, 10), 1);
+  EXPECT_EQ(game->CanPlayMove(25, 22), 1);
+  EXPECT_EQ(game->HasLegalMove(), 1);
+}
+
+// Plays the two rooks in the left corners out and back, without a rule test, until the game holds
+// `moves` moves; the board is then the starting one or has the two rooks one point out.
+void Shuffle(CGame& game, int moves) {
+  const int16_t kCycle[][2] = {{89, 80}, {0, 9}, {80, 89}, {9, 0}};
+  for (int i = 0; i < moves; ++i) {
+    ASSERT_EQ(game.PlayMove(kCycle[i % 4][0], kCycle[i % 4][1]), 0);
+    game.SwapSides();
+  }
+}
+
+TEST(Record, TheLongestGameHasNoFurtherMove) {
+  auto game = NewGame();
+  Shuffle(*game, kMaxGameMoves - 2);
+  ASSERT_EQ(game->m_side, RED);
+  ASSERT_EQ(game->PlayMove(70, 67), 0);
+  game->SwapSides();
+  EXPECT_EQ(game->CanPlayMove(25, 22), 1) << "one move is still left";
+  EXPECT_EQ(game->HasLegalMove(), 1);
+  ASSERT_EQ(game->PlayMove(25, 22), 0);
+  game->SwapSides();
+  ASSERT_EQ(game->GetMoveCount(), kMaxGameMoves);
+
+  const RealGame full(*game);
+  EXPECT_EQ(game->HasLegalMove(), 0);
+  EXPECT_EQ(game->CanPlayMove(64, 67), 0);
+  EXPECT_EQ(game->PlayMove(64, 67), 1);
+  EXPECT_TRUE(RealGame(*game) == full);
+
+  // The longest game can still be taken back to its start.
+  int16_t from, to;
+  for (int i = 0; i < kMaxGameMoves; ++i) ASSERT_EQ(game->TakeBack(from, to), 1) << i;
+  EXPECT_TRUE(IsStartingBoard(*game));
+  EXPECT_EQ(game->m_side, RED);
+  EXPECT_EQ(game->TakeBack(from, to), 0);
+}
