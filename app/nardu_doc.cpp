@@ -1,12 +1,33 @@
 #include "app/nardu_doc.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QWidget>
 #include <string>
 
+#include "book/opening_book.h"
 #include "document/archive.h"
 
+namespace {
+
+// BOOK.DAT beside the program (a build tree) or else in the installed data folder, for when the working
+// directory has none. Set before the first game reads the book.
+void UseProgramDataFolder() {
+  static bool done = false;
+  if (done || QCoreApplication::instance() == nullptr) return;
+  done = true;
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QString folder = QFileInfo::exists(programFolder + QStringLiteral("/BOOK.DAT"))
+                             ? programFolder
+                             : QStringLiteral(NARDU_DATA_DIR);
+  SetBookDataFolder(folder.toStdString());
+}
+
+}  // namespace
+
 CNARDUDoc::CNARDUDoc(QObject* parent) : CDocument(parent) {
+  UseProgramDataFolder();
   connect(this, &CDocument::viewAdded, this, [this](QWidget*) {
     if (m_computerMovePending) PostComputerMove();
   });

@@ -1,0 +1,167 @@
+#include "view/board_renderer.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include "rules/game.h"
+
+CBoardRenderer theBoardRenderer;
+
+namespace {
+
+int s_initialized = 0;
+
+const QRgb kMaskColour = qRgb(0, 128, 128);
+const QColor kBackgroundColour(250, 255, 205);
+constexpr int kMarkerGap = 3;
+
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
+// A line from `from` toward `to` with `to` itself left unpainted, as a pen that moves to one point and
+// draws a line to the next paints it.
+void DrawLineTo(QPainter& dc, QPoint from, QPoint to) {
+  const QPoint last(to.x() - Sign(to.x() - from.x()), to.y() - Sign(to.y() - from.y()));
+  if (last == from)
+    dc.drawPoint(from);
+  else
+    dc.drawLine(from, last);
+}
+
+// A cosmetic one-pixel pen: one device pixel wide whatever the device.
+QPen LinePen() {
+  QPen pen(QColor(0, 0, 0));
+  pen.setWidth(0);
+  pen.setCosmetic(true);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+}  // namespace
+
+CBoardRenderer::~CBoardRenderer() = default;
+
+void CBoardRenderer::Initialize() {
+  if (s_initialized) return;
+  s_initialized = 1;
+  m_cellWidth = kCellWidth;
+  m_cellHeight = kCellHeight;
+
+  // Images that cannot be loaded leave the list empty: the board is drawn without pieces.
+  m_pImageList = new QList<QPixmap>;
+  QImage strip(QStringLiteral(":/pieces.png"));
+  if (strip.width() >= kImageSize * 15 && strip.height() >= kImageSize) {
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < strip.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+      for (int x = 0; x < strip.width(); ++x)
+        if ((line[x] & 0x00ffffff) == (kMaskColour & 0x00ffffff)) line[x] = qRgba(0, 0, 0, 0);
+    }
+    for (int image = 0; image < 15; ++image)
+      m_pImageList->append(QPixmap::fromImage(strip.copy(image * kImageSize, 0, kImageSize, kImageSize)));
+  }
+
+  m_boardRect = QRect(QPoint(kBoardLeft, kBoardTop), QSize(9 * m_cellWidth, 10 * m_cellHeight));
+}
+
+void CBoardRenderer::Draw(QPainter& dc, const uint8_t piece[], const uint8_t color[],
+                          int16_t selectedSquare) {
+  DrawBoard(dc);
+  DrawPieces(dc, piece, color, selectedSquare);
+}
+
+void CBoardRenderer::DrawBoard(QPainter& dc) {
+  dc.save();
+  dc.setRenderHint(QPainter::Antialiasing, false);
+  dc.setPen(LinePen());
+  dc.setBrush(Qt::NoBrush);
+
+  // The background from (14, 18) to (315, 342), right and bottom edge outside, with a black outline.
+  const QRect background(m_boardRect.left() - 2, m_boardRect.top() - 2, m_boardRect.width() + 4,
+                         m_boardRect.height() + 4);
+  dc.fillRect(background, kBackgroundColour);
+  dc.drawRect(background.adjusted(0, 0, -1, -1));
+
+  const int w = m_cellWidth;
+  const int h = m_cellHeight;
+  const int x0 = kBoardLeft + w / 2;
+  const int y0 = kBoardTop + h / 2;
+  auto gx = [&](int column) { return x0 + column * w; };
+  auto gy = [&](int row) { return y0 + row * h; };
+
+  for (int row = 0; row <= 9; ++row) DrawLineTo(dc, QPoint(gx(0), gy(row)), QPoint(gx(8), gy(row)));
+  DrawLineTo(dc, QPoint(gx(0), gy(0)), QPoint(gx(0), gy(9)));
+  DrawLineTo(dc, QPoint(gx(8), gy(0)), QPoint(gx(8), gy(9)));
+  // The inner files stop at the river.
+  for (int column = 1; column <= 7; ++column) {
+    DrawLineTo(dc, QPoint(gx(column), gy(0)), QPoint(gx(column), gy(4)));
+    DrawLineTo(dc, QPoint(gx(column), gy(5)), QPoint(gx(column), gy(9)));
+  }
+  DrawLineTo(dc, QPoint(gx(3), gy(0)), QPoint(gx(5), gy(2)));
+  DrawLineTo(dc, QPoint(gx(5), gy(0)), QPoint(gx(3), gy(2)));
+  DrawLineTo(dc, QPoint(gx(3), gy(7)), QPoint(gx(5), gy(9)));
+  DrawLineTo(dc, QPoint(gx(5), gy(7)), QPoint(gx(3), gy(9)));
+
+  for (int row : {3, 6})
+    for (int column : {2, 4, 6}) DrawPointMarker(dc, gx(column), gy(row), kMarkerLeft | kMarkerRight);
+  for (int row : {3, 6}) DrawPointMarker(dc, gx(0), gy(row), kMarkerRight);
+  for (int row : {3, 6}) DrawPointMarker(dc, gx(8), gy(row), kMarkerLeft);
+  DrawPointMarker(dc, gx(1), gy(2), kMarkerLeft | kMarkerRight);
+  DrawPointMarker(dc, gx(7), gy(2), kMarkerLeft | kMarkerRight);
+  DrawPointMarker(dc, gx(1), gy(7), kMarkerLeft | kMarkerRight);
+  DrawPointMarker(dc, gx(7), gy(7), kMarkerLeft | kMarkerRight);
+  dc.restore();
+}
+
+void CBoardRenderer::DrawPointMarker(QPainter& dc, int x, int y, int sides) {
+  const int g = kMarkerGap;
+  const int a = m_cellWidth / 5;
+  const int b = m_cellHeight / 5;
+  // Every arm runs from its free end toward the corner point.
+  for (int half : {kMarkerLeft, kMarkerRight}) {
+    if ((sides & half) == 0) continue;
+    const int dx = half == kMarkerLeft ? -1 : 1;
+    const QPoint upper(x + dx * g, y - g);
+    const QPoint lower(x + dx * g, y + g);
+    DrawLineTo(dc, QPoint(upper.x() + dx * a, upper.y()), upper);
+    DrawLineTo(dc, QPoint(upper.x(), upper.y() - b), upper);
+    DrawLineTo(dc, QPoint(lower.x() + dx * a, lower.y()), lower);
+    DrawLineTo(dc, QPoint(lower.x(), lower.y() + b), lower);
+  }
+}
+
+void CBoardRenderer::DrawPieces(QPainter& dc, const uint8_t piece[], const uint8_t color[],
+                                int16_t selectedSquare) {
+  for (int16_t square = 0; square < kSquareCount; ++square)
+    DrawPiece(dc, piece[square], color[square], square, square == selectedSquare);
+}
+
+void CBoardRenderer::DrawPiece(QPainter& dc, int piece, int color, int16_t square, bool selected) {
+  if (piece == EMPTY || square < 0 || square >= kSquareCount) return;
+  const int x = kBoardLeft + (square % 9) * m_cellWidth;
+  const int y = kBoardTop + (square / 9) * m_cellHeight;
+  const int image = color == RED ? piece : piece + 7;
+  if (m_pImageList == nullptr) return;
+  if (image >= 0 && image < m_pImageList->size()) dc.drawPixmap(x, y, m_pImageList->at(image));
+  if (selected && kSelectionImage < m_pImageList->size())
+    dc.drawPixmap(x, y, m_pImageList->at(kSelectionImage));
+}
+
+bool CBoardRenderer::IsOnBoard(QPoint point) const {
+  return m_boardRect.contains(point);
+}
+
+int16_t CBoardRenderer::PointToSquare(QPoint point) const {
+  if (!IsOnBoard(point)) return -1;
+  return static_cast<int16_t>((point.y() - kBoardTop) / m_cellHeight * 9 +
+                              (point.x() - kBoardLeft) / m_cellWidth);
+}
+
+QRect CBoardRenderer::GetSquareRect(int16_t square) const {
+  if (square < 0 || square >= kSquareCount) return QRect();
+  return QRect(kBoardLeft + (square % 9) * m_cellWidth, kBoardTop + (square / 9) * m_cellHeight, m_cellWidth,
+               m_cellHeight);
+}

@@ -1,0 +1,55 @@
+// The board's fixed geometry, its drawing and the piece images, shared by every view of every game.
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+class QPainter;
+
+class CBoardRenderer {
+ public:
+  // The top-left corner of the cell of square 0.
+  static constexpr int kBoardLeft = 16;
+  static constexpr int kBoardTop = 20;
+  static constexpr int kCellWidth = 33;
+  static constexpr int kCellHeight = 32;
+  static constexpr int kImageSize = 31;
+  // Image 14 of the strip frames the selected piece.
+  static constexpr int kSelectionImage = 14;
+  // The halves of a point marker (the sides argument of DrawPointMarker).
+  static constexpr int kMarkerLeft = 1;
+  static constexpr int kMarkerRight = 2;
+
+  virtual ~CBoardRenderer();
+
+  // Sets the geometry and cuts the piece images from the strip; does its work once per process.
+  void Initialize();
+
+  // The whole board: background, lines, markers, then the pieces with the selection frame.
+  void Draw(QPainter& dc, const uint8_t piece[], const uint8_t color[], int16_t selectedSquare);
+  void DrawBoard(QPainter& dc);
+  // The L-shaped corners around grid point (x, y); sides holds kMarkerLeft and/or kMarkerRight.
+  void DrawPointMarker(QPainter& dc, int x, int y, int sides);
+  void DrawPieces(QPainter& dc, const uint8_t piece[], const uint8_t color[], int16_t selectedSquare);
+  // One square's piece at the top-left corner of its cell; an empty square draws nothing, not even the
+  // selection frame.
+  void DrawPiece(QPainter& dc, int piece, int color, int16_t square, bool selected);
+
+  // Whether a client point answers to clicks: 16 <= x < 313 and 20 <= y < 340.
+  bool IsOnBoard(QPoint point) const;
+  // The square under a client point, or -1 off the board.
+  int16_t PointToSquare(QPoint point) const;
+  // The 33 x 32 cell of a square, which holds everything drawn for it; an empty rectangle for no square.
+  QRect GetSquareRect(int16_t square) const;
+
+  // The fifteen images of the strip, transparent where the mask colour was; made once, never released.
+  QList<QPixmap>* m_pImageList = nullptr;
+  int16_t m_cellWidth = 0;
+  int16_t m_cellHeight = 0;
+  QRect m_boardRect;  // (16, 20) to (313, 340), right and bottom outside
+};
+
+extern CBoardRenderer theBoardRenderer;

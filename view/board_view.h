@@ -1,0 +1,73 @@
+// The window that shows one game: draws the board, turns clicks into the human's moves, runs the
+// computer's reply, takes moves back and prints the board.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+#include "app/document.h"
+
+class CNARDUDoc;
+class QAction;
+class QPainter;
+class QPrinter;
+
+class CNARDUView : public QWidget, public CDocumentView {
+  Q_OBJECT
+
+ public:
+  // The view adds itself to the document's views.
+  explicit CNARDUView(CNARDUDoc* document, QWidget* parent = nullptr);
+  ~CNARDUView() override;
+
+  CNARDUDoc* GetDocument() const { return m_document; }
+  int16_t SelectedSquare() const { return m_selectedSquare; }
+
+  // The board as the game holds it, with this view's selection.
+  void OnDraw(QPainter& dc);
+  void OnLButtonDown(QPoint point);
+  // Whether Undo can run: at least one move has been played.
+  bool CanUndo() const;
+  // Enables the shell's Undo action as CanUndo says.
+  void OnUpdateEditUndo(QAction* action) const;
+  // Paints one cell of this view at once.
+  void RepaintSquare(int16_t square);
+
+  // The standard print dialog; false when it was cancelled.
+  bool OnPreparePrinting(QPrinter& printer);
+  // Prints one page with the board at its screen pixel size (the printer is at screen resolution).
+  void PrintBoard(QPrinter& printer);
+
+  // Another view of the document changed the game: hint is a square to repaint, or kHintAll.
+  void OnUpdate(QWidget* sender, int hint) override;
+
+  QSize sizeHint() const override;
+
+ public slots:
+  // The computer's move; posted as a queued call so that the human's move is painted first.
+  void OnComputerMove();
+  void OnEditUndo();
+  void OnFilePrint();
+  void OnFilePrintPreview();
+
+ signals:
+  // Follows CanUndo after every change of the game, in whichever view it was made.
+  void undoEnabledChanged(bool enabled);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // Repaints the square here and in the document's other views.
+  void RepaintSquareInAllViews(int16_t square);
+  // After a move has been played on the real game: mark, repaint, hand over the turn. True when the game
+  // ended with it.
+  bool FinishMove(int16_t from, int16_t to, bool kingTaken);
+  void ShowEndOfGame(const QString& text, const QString& caption);
+  void PostComputerMove();
+
+  QPointer<CNARDUDoc> m_document;
+  int16_t m_selectedSquare = -1;
+};
