@@ -1,0 +1,131 @@
+// The static evaluation: the piece-square tables, the material weights and the undeveloped corners.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/fen.h"
+#include "rules/game.h"
+
+namespace {
+
+// A game whose search board holds the FEN's position, as the search sees it.
+std::unique_ptr<CGame> SearchBoardOf(const std::string& fen) {
+  auto game = std::make_unique<CGame>();
+  std::string error;
+  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
+  game->LoadSearchBoard();
+  return game;
+}
+
+struct EvaluateCase {
+  const char* fen;
+  int16_t score;
+  const char* why;
+};
+
+const EvaluateCase kEvaluateCases[] = {
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 0, "start, RED to move"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b", 0, "start, BLACK to move"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1CN4C1/9/R1BAKABNR b", -18,
+     "RED knight 82 to 65, BLACK to move: piece-square -8, one RED corner developed -10"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1CN4C1/9/R1BAKABNR w", 18,
+     "RED knight 82 to 65, RED to move"},
+    {"rnb1kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 34,
+     "no BLACK advisor on 3, RED to move: piece-square +20, material +14"},
+    {"rnb1kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b", -34,
+     "no BLACK advisor on 3, BLACK to move"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNB1KABNR b", 34,
+     "no RED advisor on 84, BLACK to move: the mirror of the case above"},
+    {"rn2kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 69,
+     "no BLACK advisor on 3 nor elephant on 2, RED to move: piece-square +45, material +24"},
+    {"nrbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", -18,
+     "BLACK rook and knight exchanged on 0 and 1: piece-square -8, development -10"},
+};
+
+TEST(Evaluate, ScoresPositionsForTheSideToMove) {
+  for (const EvaluateCase& c : kEvaluateCases) {
+    auto game = SearchBoardOf(c.fen);
+    EXPECT_EQ(game->Evaluate(), c.score) << c.why;
+  }
+}
+
+TEST(Evaluate, ChangesNothing) {
+  auto game = SearchBoardOf("rn2kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1CN4C1/9/R1BAKABNR b");
+  auto before = std::make_unique<CGame>(*game);
+  game->Evaluate();
+  EXPECT_EQ(0, std::memcmp(game->m_searchPiece, before->m_searchPiece, sizeof game->m_searchPiece));
+  EXPECT_EQ(0, std::memcmp(game->m_searchColor, before->m_searchColor, sizeof game->m_searchColor));
+  EXPECT_EQ(0, std::memcmp(game->m_pieceCount, before->m_pieceCount, sizeof game->m_pieceCount));
+  EXPECT_EQ(game->m_searchSide, before->m_searchSide);
+}
+
+// The material term alone, RED to move, from the start position with BLACK defenders removed. Zero or one
+// advisor (or elephant) of BLACK raise RED's weights alike; the difference between the two is only the
+// missing piece's own weight.
+const EvaluateCase kMaterialCases[] = {
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 0, "both sides complete"},
+    {"rnb1kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 14, "one BLACK advisor"},
+    {"rnb1k1bnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 11, "no BLACK advisor"},
+    {"rn1akabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 10, "one BLACK elephant"},
+    {"rn1aka1nr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 7, "no BLACK elephant"},
+    {"rn2k2nr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", 18, "no BLACK advisor nor elephant"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKAB1R w", 14,
+     "RED corner 89/88 without its knight: RED's bonus -10 against BLACK's -20, and a knight fewer"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/NRBAKABNR w", 10,
+     "RED knight and rook exchanged on 81 and 82: that corner no longer counts"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABRN w", 10,
+     "RED knight and rook exchanged on 89 and 88: that corner no longer counts"},
+};
+
+TEST(Evaluate, MaterialTermFollowsDefendersAndCorners) {
+  for (const EvaluateCase& c : kMaterialCases) {
+    auto game = SearchBoardOf(c.fen);
+    EXPECT_EQ(game->EvaluateMaterial(), c.score) << c.why;
+  }
+}
+
+// Any rook and knight of the corner's owner count, and only the owner's: an enemy rook on the corner point
+// leaves that corner developed.
+TEST(Evaluate, CornerNeedsTheOwnersRookAndKnight) {
+  // BLACK's rook from 0 captured RED's rook on 81; RED's knight on 82 is left with a BLACK rook beside it.
+  auto game = SearchBoardOf("1nbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/rNBAKABNR w");
+  // Each side keeps one undeveloped corner (BLACK 8/7, RED 89/88); what is left is RED's missing rook, +5.
+  EXPECT_EQ(game->EvaluateMaterial(), 5);
+}
+
+TEST(PieceSquare, TablesAreSymmetricAndInRange) {
+  for (int kind = PAWN; kind <= KING; ++kind) {
+    for (int s = 0; s < kSquareCount; ++s) {
+      const int row = s / 9;
+      const int column = s % 9;
+      const int8_t black = kPieceSquare[kind][BLACK][s];
+      EXPECT_EQ(kPieceSquare[kind][RED][s], kPieceSquare[kind][BLACK][9 * (9 - row) + column])
+          << "RED is BLACK upside down, kind " << kind << " square " << s;
+      EXPECT_EQ(black, kPieceSquare[kind][BLACK][9 * row + 8 - column])
+          << "left-right symmetry, kind " << kind << " square " << s;
+      EXPECT_EQ(kPieceSquare[kind][RED][s], kPieceSquare[kind][BLACK][89 - s]) << kind << " " << s;
+      EXPECT_GE(black, 0);
+      EXPECT_LE(black, 94);
+    }
+  }
+}
+
+TEST(PieceSquare, ValuesOfKnownPoints) {
+  struct Point {
+    int kind, color, square, value;
+  };
+  const Point kPoints[] = {
+      {KNIGHT, RED, 65, 43},  {KNIGHT, RED, 82, 35},   {KNIGHT, BLACK, 13, 20},   {ROOK, BLACK, 0, 89},
+      {ROOK, BLACK, 1, 92},   {ROOK, RED, 46, 94},     {CANNON, BLACK, 22, 55},   {PAWN, BLACK, 31, 15},
+      {PAWN, RED, 49, 10},    {PAWN, RED, 4, 14},      {KING, RED, 85, 35},       {KING, BLACK, 22, 1},
+      {ADVISOR, RED, 76, 22}, {ELEPHANT, RED, 67, 28}, {ELEPHANT, BLACK, 38, 22},
+  };
+  for (const Point& p : kPoints) {
+    EXPECT_EQ(kPieceSquare[p.kind][p.color][p.square], p.value)
+        << "kind " << p.kind << " colour " << p.color << " square " << p.square;
+  }
+}
+
+}  // namespace
