@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "book/opening_book.h"
 #include "engine/fen.h"
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -29,6 +30,7 @@ struct RealGame {
         history(game.m_moveHistory, game.m_moveHistory + game.m_moveCount) {
     for (int k = 0; k < 4; ++k) bookLines[k] = game.m_bookLines[k];
   }
+  // The position, sides, count, state and history; the book lines are compared apart.
   bool operator==(const RealGame& other) const {
     if (side != other.side || xside != other.xside || count != other.count || state != other.state ||
         piece != other.piece || color != other.color || history.size() != other.history.size()) {
@@ -39,9 +41,6 @@ struct RealGame {
           history[i].captured != other.history[i].captured) {
         return false;
       }
-    }
-    for (int k = 0; k < 4; ++k) {
-      if (bookLines[k] != other.bookLines[k]) return false;
     }
     return true;
   }
@@ -172,20 +171,36 @@ TEST(Record, TwoTakeBacksRestoreTheSideOfTwoMovesBefore) {
   EXPECT_TRUE(RealGame(*game) == start);
 }
 
-TEST(Record, PlayMoveWithoutASquareChangesNothing) {
+// With a book loaded, so that the game's book lines are kept.
+class RecordWithBook : public ::testing::Test {
+ protected:
+  void SetUp() override { SetBookFile(NARDU_SOURCE_DIR "/tests/data/record_book.dat"); }
+  void TearDown() override { SetBookFile(""); }
+};
+
+TEST_F(RecordWithBook, PlayMoveWithoutASquareChangesNothing) {
   auto game = NewGame();
+  ASSERT_TRUE(g_bookLoaded);
   game->PlayMove(70, 67);
   game->SwapSides();
-  game->m_bookLines[0] = "line";
+  ASSERT_EQ(game->m_bookLines[0], std::string({70, 67}));
   const HistoryRecord above = game->m_moveHistory[1];
   const RealGame before(*game);
   const int16_t kMoves[][2] = {{-1, 22}, {25, -1}, {-1, -1}};
   for (const auto& move : kMoves) {
     EXPECT_EQ(game->PlayMove(move[0], move[1]), 1) << move[0] << " to " << move[1];
     EXPECT_TRUE(RealGame(*game) == before) << move[0] << " to " << move[1];
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(game->m_bookLines[k], before.bookLines[k]) << k;
     EXPECT_EQ(game->m_moveHistory[1].from, above.from);
     EXPECT_EQ(game->m_moveHistory[1].to, above.to);
   }
+
+  // A take-back leaves the book lines; a new game empties them.
+  int16_t from, to;
+  ASSERT_EQ(game->TakeBack(from, to), 1);
+  EXPECT_EQ(game->m_bookLines[0], std::string({70, 67}));
+  game->NewGame();
+  for (const std::string& line : game->m_bookLines) EXPECT_TRUE(line.empty());
 }
 
 TEST(Record, CanPlayMoveAnswersForTheSideToMove) {
