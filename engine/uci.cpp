@@ -281,20 +281,28 @@ void CUciEngine::Position(const std::vector<std::string>& words) {
     Error("position needs startpos or fen");
     return;
   }
-  size_t next;
-  if (words[1] == "startpos") {
-    m_game->NewGame();
-    m_fenGame = false;
-    next = 2;
-  } else if (words[1] == "fen") {
-    std::string fen;
-    next = 2;
+  // The whole command is checked before the game changes.
+  size_t next = 2;
+  std::string fen;
+  if (words[1] == "fen") {
     for (; next < words.size() && words[next] != "moves"; ++next)
       fen += (fen.empty() ? "" : " ") + words[next];
     if (fen.empty()) {
       Error("position fen needs a FEN");
       return;
     }
+  } else if (words[1] != "startpos") {
+    Error("position needs startpos or fen, not '" + words[1] + "'");
+    return;
+  }
+  if (next < words.size() && words[next] != "moves") {
+    Error("expected moves, not '" + words[next] + "'");
+    return;
+  }
+  if (words[1] == "startpos") {
+    m_game->NewGame();
+    m_fenGame = false;
+  } else {
     std::string why;
     if (!LoadFen(*m_game, fen, &why)) {
       Error("bad FEN (" + why + "); the position is unchanged");
@@ -302,16 +310,8 @@ void CUciEngine::Position(const std::vector<std::string>& words) {
     }
     // The book's lines begin at the start position; only a game from there may follow them.
     m_fenGame = ToFen(*m_game) != kStartFen;
-  } else {
-    Error("position needs startpos or fen, not '" + words[1] + "'");
-    return;
   }
-  if (next == words.size()) return;
-  if (words[next] != "moves") {
-    Error("expected moves, not '" + words[next] + "'");
-    return;
-  }
-  PlayMoves(words, next + 1);
+  if (next < words.size()) PlayMoves(words, next + 1);
 }
 
 void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) {

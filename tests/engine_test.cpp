@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "book/opening_book.h"
+#include "engine/fen.h"
+#include "engine/uci.h"
+#include "rules/game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the command loop over the input and returns everything it wrote.
+std::string RunEngine(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  CUciEngine engine(in, out);
+  engine.Run();
+  return out.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  std::string line;
+  while (std::getline(stream, line)) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// A folder of its own for the files one test writes; removed afterwards.
+class EngineFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::temp_directory_path() / ("nardu_engine_test_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_folder);
+  }
+  void TearDown() override {
+    SetBookFile("");
+    std::error_code error;
+    fs::remove_all(m_folder, error);
+  }
+  std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+  std::string WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    return PathOf(name);
+  }
+
+  fs::path m_folder;
+};
+
+TEST(Engine, AnswersUciAndIsready) {
+  const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\n"));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
+  EXPECT_EQ(lines[2], "option name OwnBook type check default true");
+  EXPECT_EQ(lines[3], "option name BookFile type string default BOOK.DAT");
+  EXPECT_EQ(lines[4], "uciok");
+  EXPECT_EQ(lines[5], "readyok");
+}
+
+TEST_F(EngineFiles, GoAnswersFromTheBookOnlyForGamesFromTheStart) {
+  const std::string book = WriteFile("BOOK.DAT", "; test book\nH2E2 H9G7\nB2E2 B9C7 B0C2\n");
+  const std::string setBook = "setoption name BookFile value " + book + "\n";
+  const std::string afterCannon = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b";
+  struct Case {
+    const char* commands;
+    const char* bestmove;  // null: searched, not from the book
+    const char* why;
+  };
+  const Case cases[] = {
+      {"position startpos moves h2e2\ngo\n", "bestmove h9g7", "the book's first line"},
+      {"position startpos moves b2e2\ngo\n", "bestmove b9c7", "the mirrored line comes first"},
+      {"position startpos moves b2e2 b9c7\ngo\n", "bestmove b0c2", "a longer line"},
+      {"setoption name OwnBook value false\nposition startpos moves h2e2\ngo depth 1\n", nullptr,
+       "OwnBook off"},
+      {"position startpos moves h2e2 h9g7 h0g2\ngo depth 1\n", nullptr, "no line holds a further move"},
+      {"position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w moves h2e2\ngo\n",
+       "bestmove h9g7", "a FEN of the start position counts as the start"},
+  };
+  for (const Case& c : cases) {
+    const std::string output = RunEngine(setBook + c.commands);
+    EXPECT_TRUE(Contains(output, "info string book " + book + ": 2 lines")) << c.why << "\n" << output;
+    if (c.bestmove) {
+      EXPECT_TRUE(Contains(output, std::string(c.bestmove) + "\n")) << c.why << "\n" << output;
+      EXPECT_TRUE(LinesStartingWith(output, "info depth").empty()) << c.why << "\n" << output;
+    } else {
+      EXPECT_FALSE(LinesStartingWith(output, "info depth").empty()) << c.why << "\n" << output;
+    }
+  }
+  // The same position set from its FEN is a game the book's lines do not describe.
+  const std::string output = RunEngine(setBook + "position fen " + afterCannon + "\ngo depth 1\n");
+  EXPECT_EQ(LinesStartingWith(output, "info depth").size(), 1u) << output;
+}
+
+TEST_F(EngineFiles, AMissingBookIsReported) {
+  const std::string output = RunEngine("setoption name BookFile value " + PathOf("none.dat") +
+                                       "\nposition startpos moves h2e2\ngo depth 1\n");
+  EXPECT_TRUE(Contains(output, "info string error: no book lines could be read from")) << output;
+  EXPECT_TRUE(Contains(output, "info depth 1 ")) << output;
+}
+
+TEST(Engine, GoDepthSearchesEveryIterationAndAnswersALegalMove) {
+  const std::string output = RunEngine("setoption name OwnBook value false\nposition startpos\ngo depth 4\n");
+  const std::vector<std::string> infos = LinesStartingWith(output, "info depth");
+  ASSERT_EQ(infos.size(), 4u) << output;
+  uint64_t previousNodes = 0;
+  for (size_t i = 0; i < infos.size(); ++i) {
+    std::istringstream line(infos[i]);
+    std::string info, depthWord, scoreWord, cp, nodesWord, npsWord, timeWord, pvWord, pv;
+    int depth = 0, score = 0;
+    uint64_t nodes = 0, nps = 0, time = 0;
+    line >> info >> depthWord >> depth >> scoreWord >> cp >> score >> nodesWord >> nodes >> npsWord >> nps >>
+        timeWord >> time >> pvWord >> pv;
+    ASSERT_FALSE(line.fail()) << infos[i];
+    EXPECT_EQ(depth, static_cast<int>(i) + 1) << infos[i];
+    EXPECT_EQ(scoreWord + cp + nodesWord + npsWord + timeWord + pvWord, "scorecpnodesnpstimepv") << infos[i];
+    EXPECT_GT(nodes, previousNodes) << "nodes add up over the iterations: " << infos[i];
+    previousNodes = nodes;
+  }
+  const std::vector<std::string> best = LinesStartingWith(output, "bestmove ");
+  ASSERT_EQ(best.size(), 1u) << output;
+  Move move;
+  ASSERT_TRUE(ParseMove(best[0].substr(9), &move)) << best[0];
+  auto game = std::make_unique<CGame>();
+  game->NewGame();
+  EXPECT_EQ(game->CanPlayMove(move.from, move.to), 1) << best[0];
+  // The reported choice is the last iteration's.
+  EXPECT_EQ(infos.back().substr(infos.back().rfind(' ') + 1), best[0].substr(9));
+}
+
+TEST(Engine, GoWithoutALegalMoveAnswersNone) {
+  // BLACK is mated: the rook on a9 checks along the back rank, the one on a8 holds the second rank.
+  const std::string output = RunEngine("position fen R2k5/R8/9/9/9/9/9/9/9/4K4 b\ngo\ngo perft 2\n");
+  EXPECT_TRUE(Contains(output, "bestmove (none)\n")) << output;
+  EXPECT_TRUE(Contains(output, "\nNodes searched: 0\n")) << output;
+}
+
+TEST(Engine, PerftDividesByRootMove) {
+  // Cross-checked with an independent Xiangqi move generator: 28821 leaves at depth 3.
+  const std::string output =
+      RunEngine("position fen 3k1a3/4a4/8R/4C4/3N5/P1B3r1p/2c1p4/9/4A4/4KA3 b - - 2 41\ngo perft 3\n");
+  const std::vector<std::string> lines = Lines(output);
+  ASSERT_GE(lines.size(), 3u) << output;
+  EXPECT_EQ(lines.back(), "Nodes searched: 28821");
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  uint64_t sum = 0;
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    Move move;
+    const size_t colon = lines[i].find(": ");
+    ASSERT_NE(colon, std::string::npos) << lines[i];
+    EXPECT_TRUE(ParseMove(lines[i].substr(0, colon), &move)) << lines[i];
+    sum += std::stoull(lines[i].substr(colon + 2));
+  }
+  EXPECT_EQ(sum, 28821u);
+  EXPECT_TRUE(Contains(RunEngine("position startpos\ngo perft 3\n"), "\nNodes searched: 79666\n"));
+}
+
+TEST(Engine, EvalAndDisplay) {
+  EXPECT_EQ(RunEngine("position startpos\neval\n"), "eval 0\n");
+  const std::string output = RunEngine("position startpos moves h2e2 h9g7\nd\n");
+  EXPECT_TRUE(Contains(output, " 0  R N B A K A B N R\n")) << output;
+  EXPECT_TRUE(Contains(output, " 2  . C . . C . . . .\n")) << output;
+  EXPECT_TRUE(
+      Contains(output, "Fen: rnbakab1r/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 0 1\n"))
+      << output;
+  EXPECT_TRUE(Contains(output, "Side to move: red\n")) << output;
+  EXPECT_TRUE(Contains(output, "Moves played: 2\n")) << output;
+}
+
+TEST_F(EngineFiles, SaveAndLoadGameRoundTrip) {
+  const std::string path = PathOf("game.nrd");
+  const std::string output = RunEngine("position startpos moves h2e2 h9g7 h0g2\nsavegame " + path +
+                                       "\nd\nucinewgame\nloadgame " + path + "\nd\nsavegame " + path + "\n");
+  EXPECT_TRUE(Contains(output, "info string saved " + path + ": 212 bytes")) << output;
+  EXPECT_TRUE(Contains(output, "info string loaded " + path + ": 3 moves")) << output;
+  const std::vector<std::string> fens = LinesStartingWith(output, "Fen: ");
+  ASSERT_EQ(fens.size(), 2u) << output;
+  EXPECT_EQ(fens[0], fens[1]);
+  EXPECT_EQ(LinesStartingWith(output, "Moves played: 3").size(), 2u) << output;
+  EXPECT_EQ(fs::file_size(path), 212u);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(EngineFiles, ARefusedSavedGameLeavesTheGameAlone) {
+  const std::string good = PathOf("good.nrd");
+  RunEngine("position startpos moves h2e2\nsavegame " + good + "\n");
+  std::ifstream in(good, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 196u);
+  std::string badPiece = bytes;
+  badPiece[8] = 9;  // the piece code of square 0
+  std::string badCount = bytes;
+  badCount[6] = 5;  // five moves announced, one stored
+  const std::string files[] = {WriteFile("empty.nrd", ""), WriteFile("short.nrd", bytes.substr(0, 100)),
+                               WriteFile("piece.nrd", badPiece), WriteFile("count.nrd", badCount)};
+  for (const std::string& file : files) {
+    const std::string output = RunEngine("position startpos moves b2e2 b9c7\nloadgame " + file + "\nd\n");
+    EXPECT_TRUE(Contains(output, "info string error: cannot load " + file + ": ")) << output;
+    EXPECT_TRUE(Contains(output, "Moves played: 2\n")) << file << "\n" << output;
+  }
+}
+
+TEST_F(EngineFiles, AFailedSaveKeepsTheOldFile) {
+  const std::string path = PathOf("kept.nrd");
+  WriteFile("kept.nrd", "old");
+  // The temporary file cannot be made when a folder of that name is in the way.
+  fs::create_directories(path + ".tmp");
+  const std::string output = RunEngine("position startpos\nsavegame " + path + "\n");
+  EXPECT_TRUE(Contains(output, "info string error: cannot write")) << output;
+  std::ifstream in(path);
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "old");
+}
+
+TEST(Engine, BadInputGetsAnErrorAndLeavesTheGameAlone) {
+  struct Case {
+    const char* command;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"foo bar", "unknown command foo"},
+      {"position", "position needs startpos or fen"},
+      {"position middle", "position needs startpos or fen, not 'middle'"},
+      {"position fen", "position fen needs a FEN"},
+      {"position fen 9/9/9 w", "bad FEN (the board does not have 10 ranks of 9 points)"},
+      {"position fen 4k4/9/9/9/9/9/9/9/9/4K4 w moves e0d0",
+       "bad FEN (the side not to move (BLACK) is in check)"},
+      {"position startpos h2e2", "expected moves, not 'h2e2'"},
+      {"go depth", "go depth needs a number"},
+      {"go depth 0", "go depth takes a number from 1 to 8, not '0'"},
+      {"go depth 9", "go depth takes a number from 1 to 8, not '9'"},
+      {"go depth four", "go depth takes a number from 1 to 8, not 'four'"},
+      {"go perft -1", "go perft takes a number from 1 to 8, not '-1'"},
+      {"go perft 99999999999999999999", "go perft takes a number from 1 to 8"},
+      {"go quickly", "go does not know 'quickly'"},
+      {"setoption", "setoption needs"},
+      {"setoption name OwnBook value maybe", "OwnBook takes the value true or false, not 'maybe'"},
+      {"setoption name OwnBook", "OwnBook takes the value true or false"},
+      {"setoption name Hash value 16", "unknown option Hash"},
+      {"setoption name BookFile", "BookFile needs a value"},
+      {"loadgame", "loadgame needs a file path"},
+      {"savegame   ", "savegame needs a file path"},
+      {"loadgame /nonexistent/folder/game.nrd", "cannot open /nonexistent/folder/game.nrd"},
+      {"savegame /nonexistent/folder/game.nrd", "cannot write /nonexistent/folder/game.nrd.tmp"},
+  };
+  for (const Case& c : cases) {
+    const std::string output =
+        RunEngine(std::string("position startpos moves h2e2\n") + c.command + "\nd\nisready\n");
+    EXPECT_TRUE(Contains(output, std::string("info string error: ") + c.error)) << c.command << "\n"
+                                                                                << output;
+    EXPECT_TRUE(Contains(output, "Fen: rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b"))
+        << c.command;
+    EXPECT_TRUE(Contains(output, "readyok\n")) << c.command;
+    EXPECT_FALSE(Contains(output, "bestmove")) << c.command;
+  }
+}
+
+TEST(Engine, MovesStopAtTheFirstBadOne) {
+  struct Case {
+    const char* position;
+    const char* error;
+    int played;
+  };
+  const Case cases[] = {
+      {"startpos moves h2e2 h9g7 zz b0c2", "'zz' is not a move", 2},
+      {"startpos moves h2e2 h9g7 j0j1", "'j0j1' is not a move", 2},
+      {"startpos moves h2e2 h9g7 h2e2", "illegal move h2e2", 2},             // the cannon has left h2
+      {"startpos moves h2e2 e2e6", "illegal move e2e6", 1},                  // BLACK to move, not RED
+      {"startpos moves h2e2 e6e5 e2e6", "illegal move e2e6", 2},             // no screen left for the capture
+      {"fen 3k5/9/9/9/9/9/9/9/9/4K4 w moves e0d0", "illegal move e0d0", 0},  // the kings would face
+      // The repetition rule sees the moves played: the rook may not go back and close the cycle.
+      {"startpos moves i0i1 a9a8 i1i0 a8a9", "illegal move a8a9", 3},
+  };
+  for (const Case& c : cases) {
+    const std::string output = RunEngine(std::string("position ") + c.position + "\nd\n");
+    EXPECT_TRUE(Contains(output, std::string("info string error: ") + c.error)) << c.position << "\n"
+                                                                                << output;
+    EXPECT_TRUE(Contains(output, "Moves played: " + std::to_string(c.played) + "\n")) << c.position << "\n"
+                                                                                      << output;
+  }
+  // With the cycle broken by another move first, the same rook move is allowed.
+  EXPECT_TRUE(
+      Contains(RunEngine("position startpos moves i0i1 a9a8 i1i0 h9g7 h0g2 a8a9\nd\n"), "Moves played: 6\n"));
+}
+
+TEST(Engine, OverlongLinesAreThrownAwayWhole) {
+  const std::string longLine = "position startpos moves " + std::string(kMaxCommandLength, 'x');
+  const std::string output = RunEngine("position startpos moves h2e2\n" + longLine + "\nd\n");
+  EXPECT_TRUE(Contains(output, "info string error: line longer than 65536 bytes ignored\n")) << output;
+  EXPECT_TRUE(Contains(output, "Moves played: 1\n"));
+  EXPECT_FALSE(Contains(output, "not a move"));
+}
+
+TEST(Engine, LinesEndWithOrWithoutCarriageReturnAndTheInputMayEndWithoutQuit) {
+  EXPECT_EQ(RunEngine("isready\r\n\n   \nisready"), "readyok\nreadyok\n");
+  EXPECT_EQ(RunEngine("isready\nquit\nisready\n"), "readyok\n");
+  EXPECT_EQ(RunEngine(""), "");
+}
+
+// The engine program itself, through a pipe.
+std::string RunProgram(const std::string& input, int* status) {
+  const std::string program = NARDU_BINARY_DIR "/engine/nardu-engine";
+  const std::string command = "printf '" + input + "' | '" + program + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "";
+  std::string output;
+  char buffer[4096];
+  size_t read;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+  *status = pclose(pipe);
+  return output;
+}
+
+TEST(EngineProgram, ShortSessionEndingInQuit) {
+  ASSERT_TRUE(fs::exists(NARDU_BINARY_DIR "/engine/nardu-engine"));
+  int status = -1;
+  const std::string output =
+      RunProgram("uci\\nisready\\nposition startpos\\ngo perft 2\\nquit\\neval\\n", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(Contains(output, "uciok\nreadyok\n")) << output;
+  EXPECT_TRUE(Contains(output, "\nNodes searched: 1920\n")) << output;
+  EXPECT_FALSE(Contains(output, "eval")) << "nothing is read after quit";
+}
+
+TEST(EngineProgram, InputEndingWithoutQuit) {
+  ASSERT_TRUE(fs::exists(NARDU_BINARY_DIR "/engine/nardu-engine"));
+  int status = -1;
+  const std::string output = RunProgram("position startpos moves h2e2\\nd\\neval", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(Contains(output, "Moves played: 1\n")) << output;
+  EXPECT_TRUE(Contains(output, "\neval ")) << output;
+}
+
+}  // namespace
