@@ -63,8 +63,9 @@ std::string CheckBoard(const uint8_t* piece, const uint8_t* color, int missingKi
     }
   }
   for (int c = BLACK; c <= RED; ++c) {
-    if (kings[c] > 1)
+    if (kings[c] > 1) {
       return std::string("the board has ") + std::to_string(kings[c]) + " " + ColorName(c) + " kings";
+    }
     if (kings[c] == 0 && c != missingKing) return std::string("the board has no ") + ColorName(c) + " king";
   }
   return "";
@@ -165,7 +166,7 @@ bool CGame::Serialize(CArchive& archive, std::string* whyRefused) {
     return true;
   }
 
-  // Some 8 kB of temporaries: a game object lives in a document and is never read on a small stack.
+  // Read into temporaries (some 8 kB); the game takes them only once the whole file has been accepted.
   SavedGame game;
   const std::string reason = ReadSavedGame(archive, game);
   if (!reason.empty()) {
