@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds NARDU and starts it. Arguments go to the program.
 #   ./run.sh [game.nrd]     the desktop program
-#   ./run.sh --engine       the UCI engine front end on this terminal
+#   ./run.sh --engine       the UCI engine front end on this terminal (type uci, then quit to leave)
+#   ./run.sh --engine bench the engine's speed suite: nodes searched, nodes per second, time
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
