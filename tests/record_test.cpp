@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "book/opening_book.h"
+#include "document/archive.h"
 #include "engine/fen.h"
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -300,10 +301,19 @@ TEST(Record, TheLongestGameHasNoFurtherMove) {
   EXPECT_EQ(game->PlayMove(64, 67), 1);
   EXPECT_TRUE(RealGame(*game) == full);
 
-  // The longest game can still be taken back to its start.
+  // The longest game is saved and opens again, and can still be taken back to its start.
+  CArchive out;
+  ASSERT_TRUE(game->Serialize(out));
+  EXPECT_EQ(out.Bytes().size(), 188u + 8u * kMaxGameMoves);
+  auto read = std::make_unique<CGame>();
+  CArchive in(out.Bytes().data(), out.Bytes().size());
+  std::string why;
+  ASSERT_TRUE(read->Serialize(in, &why)) << why;
+  EXPECT_TRUE(RealGame(*read) == full);
+  EXPECT_EQ(read->HasLegalMove(), 0);
   int16_t from, to;
-  for (int i = 0; i < kMaxGameMoves; ++i) ASSERT_EQ(game->TakeBack(from, to), 1) << i;
-  EXPECT_TRUE(IsStartingBoard(*game));
-  EXPECT_EQ(game->m_side, RED);
-  EXPECT_EQ(game->TakeBack(from, to), 0);
+  for (int i = 0; i < kMaxGameMoves; ++i) ASSERT_EQ(read->TakeBack(from, to), 1) << i;
+  EXPECT_TRUE(IsStartingBoard(*read));
+  EXPECT_EQ(read->m_side, RED);
+  EXPECT_EQ(read->TakeBack(from, to), 0);
 }
