@@ -150,6 +150,31 @@ TEST(Engine, GoDepthSearchesEveryIterationAndAnswersALegalMove) {
   EXPECT_EQ(infos.back().substr(infos.back().rfind(' ') + 1), best[0].substr(9));
 }
 
+TEST(Engine, PositionKeepsTheSearchMemoryAndUcinewgameClearsIt) {
+  std::istringstream in;
+  std::ostringstream out;
+  CUciEngine engine(in, out);
+  auto remembered = [&engine] {
+    int count = 0;
+    for (const Move& move : engine.Game().m_pv) count += move.from != -1;
+    return count;
+  };
+  EXPECT_EQ(remembered(), 0);
+  engine.Execute("setoption name OwnBook value false");
+  engine.Execute("position startpos moves h2e2 h9g7 h0g2 i9h9");
+  engine.Execute("go depth 3");
+  const int afterSearch = remembered();
+  EXPECT_GT(afterSearch, 0) << "the quiescence search remembers captures";
+  const CGame* before = &engine.Game();
+  engine.Execute("position startpos moves b2e2");
+  EXPECT_EQ(&engine.Game(), before);
+  EXPECT_EQ(remembered(), afterSearch);
+  engine.Execute("ucinewgame");
+  EXPECT_EQ(remembered(), 0);
+  EXPECT_EQ(engine.Game().m_moveCount, 0);
+  EXPECT_FALSE(engine.OwnBook()) << "options outlive the game";
+}
+
 TEST(Engine, GoWithoutALegalMoveAnswersNone) {
   // BLACK is mated: the rook on a9 checks along the back rank, the one on a8 holds the second rank.
   const std::string output = RunEngine("position fen R2k5/R8/9/9/9/9/9/9/9/4K4 b\ngo\ngo perft 2\n");
