@@ -44,7 +44,9 @@ void CGame::CountPieces() {
 void CGame::LoadSearchBoard() {
   std::copy(std::begin(m_piece), std::end(m_piece), std::begin(m_searchPiece));
   std::copy(std::begin(m_color), std::end(m_color), std::begin(m_searchColor));
-  m_historyDepth = m_moveCount;
+  // A move count outside the history (a damaged game) is held inside it, so that nothing is ever written
+  // past its end.
+  m_historyDepth = std::clamp(m_moveCount, static_cast<int16_t>(0), static_cast<int16_t>(kHistorySize));
   m_searchSide = m_side;
   m_searchXside = m_xside;
   CountPieces();

@@ -84,9 +84,9 @@ uint64_t PerftFrom(CGame& game, int depth) {
 // Appends a legal move with its ordering score to the current ply's list; an illegal move, or any move
 // once the list is full, is dropped.
 void CGame::AddMove(int16_t from, int16_t to) {
-  if (!IsLegalMove(from, to)) return;
   const int entry = m_genEnd[m_ply];
   if (entry >= kMoveListSize) return;
+  if (!IsLegalMove(from, to)) return;
   const int victim = m_searchPiece[to];
   const int16_t score = victim == EMPTY ? 0 : static_cast<int16_t>((victim + 1) * 100 - m_searchPiece[from]);
   m_moveList[entry] = MoveEntry{from, to, score};
