@@ -1,0 +1,141 @@
+// Fuzzes the engine's command loop: the input is a session, one command a line. Whatever came before, the
+// engine still answers isready with readyok, its game stays sound, and every bestmove it gives is a legal
+// move of the position it was asked about ("(none)" exactly when there is none).
+//
+// The harness keeps each input cheap and the machine untouched: searches go at most two plies deep and
+// perft at most two, bench is left out, and every file the session names (book, saved games) is one file of
+// this process's own.
+#include <charconv>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/uci.h"
+#include "tests/fuzz/fuzz_common.h"
+
+namespace {
+
+constexpr int kMaxFuzzDepth = 2;
+constexpr int kMaxFuzzPerft = 2;
+
+const char kBook[] = "H2E2 H9G7 H0G2 I9H9\nB2E2 B9C7\nC3C4 C6C5 B0C2\n";
+
+std::string BookPath() {
+  static const std::string path =
+      UseBookText("engine-book", reinterpret_cast<const uint8_t*>(kBook), sizeof kBook - 1);
+  return path;
+}
+
+std::string GamePath() {
+  static const std::string path = "/tmp/nardu-fuzz-engine-" + std::to_string(getpid()) + ".nrd";
+  return path;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  std::string word;
+  while (stream >> word) words.push_back(word);
+  return words;
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// The line the engine is given instead of the fuzzer's line; empty to give it nothing.
+std::string Filter(const std::string& line) {
+  const std::vector<std::string> words = Words(line);
+  if (words.empty()) return line;
+  const std::string& command = words[0];
+  if (command == "bench") return "";
+  if (command == "loadgame" || command == "savegame") return command + " " + GamePath();
+  if (command == "setoption" && words.size() >= 3 && words[1] == "name") {
+    std::string name;
+    for (size_t i = 2; i < words.size() && words[i] != "value"; ++i)
+      name += (name.empty() ? "" : " ") + words[i];
+    if (Lower(name) == "bookfile") return "setoption name BookFile value " + BookPath();
+    return line;
+  }
+  if (command != "go") return line;
+  // Deep searches are clamped; any other word, a malformed depth included, goes to the engine as it is.
+  std::string filtered = "go";
+  bool limited = false;
+  for (size_t i = 1; i < words.size(); ++i) {
+    std::string word = words[i];
+    const bool isDepth = words[i - 1] == "depth", isPerft = words[i - 1] == "perft";
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if ((isDepth || isPerft) && error == std::errc() && end == word.data() + word.size()) {
+      const int cap = isDepth ? kMaxFuzzDepth : kMaxFuzzPerft;
+      if (value > cap && value <= kMaxGoDepth) word = std::to_string(cap);
+    }
+    if (words[i] == "depth" || words[i] == "perft") limited = true;
+    filtered += " " + word;
+  }
+  // Without a depth the engine searches as deep as the program does.
+  if (!limited) filtered += " depth " + std::to_string(kMaxFuzzDepth);
+  return filtered;
+}
+
+// The text the engine wrote since the last call.
+std::string NewOutput(std::ostringstream& out, size_t& seen) {
+  const std::string all = out.str();
+  std::string fresh = all.substr(seen);
+  seen = all.size();
+  return fresh;
+}
+
+// Checks the bestmove of a go command against a copy of the game it searched.
+void CheckBestMove(const std::string& answer, CGame& before) {
+  const size_t at = answer.rfind("bestmove ");
+  if (at == std::string::npos) return;  // refused, for example a malformed depth
+  const size_t lineEnd = answer.find('\n', at);
+  const std::string name = answer.substr(at + 9, lineEnd - at - 9);
+  if (name == "(none)") {
+    FUZZ_CHECK(before.m_state == GAME_OVER || !before.HasLegalMove());
+    return;
+  }
+  Move move;
+  FUZZ_CHECK(ParseMove(name, &move));
+  FUZZ_CHECK(before.CanPlayMove(move.from, move.to));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  BookPath();
+  SetBookFile(BookPath());
+  std::istringstream in;
+  std::ostringstream out;
+  auto engine = std::make_unique<CUciEngine>(in, out);
+  static CGame* before = new CGame;
+  size_t seen = 0;
+
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  size_t begin = 0;
+  while (begin < input.size()) {
+    size_t end = input.find('\n', begin);
+    if (end == std::string::npos) end = input.size();
+    std::string line = input.substr(begin, end - begin);
+    begin = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = Filter(line);
+    const std::vector<std::string> words = Words(line);
+    if (line.empty()) continue;
+
+    const bool isGo = !words.empty() && words[0] == "go" && line.find("perft") == std::string::npos;
+    if (isGo) *before = engine->Game();
+    const bool goOn = engine->Execute(line);
+    const std::string answer = NewOutput(out, seen);
+    if (isGo) CheckBestMove(answer, *before);
+    FUZZ_CHECK(GameIsSound(engine->Game()));
+    if (!goOn) break;
+  }
+
+  FUZZ_CHECK(engine->Execute("isready"));
+  FUZZ_CHECK(NewOutput(out, seen) == "readyok\n");
+  return 0;
+}

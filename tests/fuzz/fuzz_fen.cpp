@@ -1,0 +1,71 @@
+// Fuzzes LoadFen: a refused FEN leaves the game exactly as it was; an accepted one gives a sound board
+// whose ToFen reads back to the same board, and the rules can be asked about it.
+#include <memory>
+#include <string>
+
+#include "engine/fen.h"
+#include "tests/fuzz/fuzz_common.h"
+
+namespace {
+
+CGame& PlayedGame() {
+  static CGame* game = [] {
+    const char kBook[] = "H2E2 H9G7 E2E6 D9E8\n";
+    UseBookText("fen", reinterpret_cast<const uint8_t*>(kBook), sizeof kBook - 1);
+    auto* played = new CGame;
+    PlayOpening(*played);
+    return played;
+  }();
+  return *game;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string fen(reinterpret_cast<const char*>(data), size);
+  static CGame* game = new CGame;
+  *game = PlayedGame();
+  const GameSnapshot before(*game);
+
+  std::string error;
+  if (!LoadFen(*game, fen, &error)) {
+    FUZZ_CHECK(GameSnapshot(*game) == before);
+    FUZZ_CHECK(!error.empty());
+    return 0;
+  }
+
+  FUZZ_CHECK(GameIsSound(*game));
+  FUZZ_CHECK(game->m_moveCount == 0 && game->m_state == GAME_HUMAN_TURN);
+  for (const std::string& line : game->m_bookLines) FUZZ_CHECK(line.empty());
+
+  // ToFen reads back to the same board and side, and writes itself again.
+  const std::string written = ToFen(*game);
+  static CGame* reread = new CGame;
+  FUZZ_CHECK(LoadFen(*reread, written, &error));
+  FUZZ_CHECK(std::memcmp(reread->m_piece, game->m_piece, sizeof game->m_piece) == 0);
+  FUZZ_CHECK(std::memcmp(reread->m_color, game->m_color, sizeof game->m_color) == 0);
+  FUZZ_CHECK(reread->m_side == game->m_side);
+  FUZZ_CHECK(ToFen(*reread) == written);
+
+  // The legal moves of the position: generating them leaves the real game alone, every move is a move
+  // between squares, and Perft(1) counts exactly those.
+  const GameSnapshot loaded(*game);
+  game->LoadSearchBoard();
+  game->ResetPly();
+  game->GenerateMoves();
+  const int legal = game->m_genEnd[0] - game->m_genBegin[0];
+  FUZZ_CHECK(legal >= 0);
+  for (int i = game->m_genBegin[0]; i < game->m_genEnd[0]; ++i) {
+    const MoveEntry& move = game->m_moveList[i];
+    FUZZ_CHECK(IsSquareValue(move.from) && IsSquareValue(move.to));
+    FUZZ_CHECK(game->m_piece[move.from] != EMPTY && game->m_color[move.from] == game->m_side);
+    FUZZ_CHECK(game->m_color[move.to] != game->m_side);
+  }
+  game->LoadSearchBoard();
+  FUZZ_CHECK(game->Perft(1) == static_cast<uint64_t>(legal));
+  FUZZ_CHECK(std::memcmp(game->m_searchPiece, game->m_piece, sizeof game->m_piece) == 0);
+  FUZZ_CHECK(std::memcmp(game->m_searchColor, game->m_color, sizeof game->m_color) == 0);
+  FUZZ_CHECK((game->HasLegalMove() != 0) == (legal > 0));
+  FUZZ_CHECK(GameSnapshot(*game) == loaded);
+  return 0;
+}
