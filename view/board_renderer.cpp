@@ -22,7 +22,8 @@ int Sign(int value) {
 }
 
 // A line from `from` toward `to` with `to` itself left unpainted, as a pen that moves to one point and
-// draws a line to the next paints it.
+// draws a line to the next paints it. The pen paints both end points of what it is given, so the line
+// is given without its last pixel, whichever way it runs.
 void DrawLineTo(QPainter& dc, QPoint from, QPoint to) {
   const QPoint last(to.x() - Sign(to.x() - from.x()), to.y() - Sign(to.y() - from.y()));
   if (last == from)
@@ -36,7 +37,7 @@ QPen LinePen() {
   QPen pen(QColor(0, 0, 0));
   pen.setWidth(0);
   pen.setCosmetic(true);
-  pen.setCapStyle(Qt::FlatCap);
+  pen.setCapStyle(Qt::SquareCap);
   return pen;
 }
 
