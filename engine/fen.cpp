@@ -50,8 +50,8 @@ constexpr int kStartCount[7] = {5, 2, 2, 2, 2, 2, 1};
 const char* const kKindNames[7] = {"pawn", "advisor", "elephant", "knight", "cannon", "rook", "king"};
 
 // Whether a piece of this kind and colour can ever stand on the square. Advisors keep to the five points
-// of their palace's diagonals, elephants to the seven points of their own half, and pawns never stand
-// behind their starting row nor beside the pawn points of the two rows before the river.
+// of their palace's diagonals and elephants to the seven points of their own half; a pawn never stands
+// behind its starting row, and before it crosses the river only on the five pawn points of its file.
 bool CanStandOn(int kind, int color, int square) {
   // Seen from BLACK's side: RED's board is the same turned through half a turn.
   const int s = color == BLACK ? square : 89 - square;

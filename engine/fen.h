@@ -7,7 +7,11 @@
 
 // Sets the real game to the position of the FEN: its pieces, the side to move, no history, state
 // GAME_HUMAN_TURN and empty book lines. A FEN that does not describe a playable position is refused:
-// the game is left as it was, the function returns false and *error (if given) says why.
+// the game is left as it was, the function returns false and *error (if given) says why. Refused are a
+// board other than 10 ranks of 9 points, an unknown letter, a side other than w, r or b, a side without
+// exactly one king in its palace, more pieces of a kind than a side starts with, an advisor, elephant or
+// pawn on a point it can never reach, and a position whose side not to move could have its king taken.
+// Upper case is RED; e and h are read as elephant and knight; fields after the side are ignored.
 bool LoadFen(CGame& game, const std::string& fen, std::string* error = nullptr);
 
 // The FEN of the real game's position (move counters "- - 0 1").

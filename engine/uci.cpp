@@ -142,8 +142,10 @@ void CUciEngine::Run() {
       Flush();
       continue;
     }
-    if (!Execute(line)) break;
+    if (!Execute(line)) return;
   }
+  // The input ended without quit: end all the same, as quit does.
+  Error("end of input without quit");
   Flush();
 }
 

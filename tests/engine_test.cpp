@@ -70,7 +70,7 @@ class EngineFiles : public ::testing::Test {
 };
 
 TEST(Engine, AnswersUciAndIsready) {
-  const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\n"));
+  const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\nquit\n"));
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
   EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
@@ -185,7 +185,7 @@ TEST(Engine, GoWithoutALegalMoveAnswersNone) {
 TEST(Engine, PerftDividesByRootMove) {
   // Cross-checked with an independent Xiangqi move generator: 28821 leaves at depth 3.
   const std::string output =
-      RunEngine("position fen 3k1a3/4a4/8R/4C4/3N5/P1B3r1p/2c1p4/9/4A4/4KA3 b - - 2 41\ngo perft 3\n");
+      RunEngine("position fen 3k1a3/4a4/8R/4C4/3N5/P1B3r1p/2c1p4/9/4A4/4KA3 b - - 2 41\ngo perft 3\nquit\n");
   const std::vector<std::string> lines = Lines(output);
   ASSERT_GE(lines.size(), 3u) << output;
   EXPECT_EQ(lines.back(), "Nodes searched: 28821");
@@ -203,7 +203,7 @@ TEST(Engine, PerftDividesByRootMove) {
 }
 
 TEST(Engine, EvalAndDisplay) {
-  EXPECT_EQ(RunEngine("position startpos\neval\n"), "eval 0\n");
+  EXPECT_EQ(RunEngine("position startpos\neval\nquit\n"), "eval 0\n");
   const std::string output = RunEngine("position startpos moves h2e2 h9g7\nd\n");
   EXPECT_TRUE(Contains(output, " 0  R N B A K A B N R\n")) << output;
   EXPECT_TRUE(Contains(output, " 2  . C . . C . . . .\n")) << output;
@@ -340,9 +340,10 @@ TEST(Engine, OverlongLinesAreThrownAwayWhole) {
 }
 
 TEST(Engine, LinesEndWithOrWithoutCarriageReturnAndTheInputMayEndWithoutQuit) {
-  EXPECT_EQ(RunEngine("isready\r\n\n   \nisready"), "readyok\nreadyok\n");
+  const std::string endWithoutQuit = "info string error: end of input without quit\n";
+  EXPECT_EQ(RunEngine("isready\r\n\n   \nisready"), "readyok\nreadyok\n" + endWithoutQuit);
   EXPECT_EQ(RunEngine("isready\nquit\nisready\n"), "readyok\n");
-  EXPECT_EQ(RunEngine(""), "");
+  EXPECT_EQ(RunEngine(""), endWithoutQuit);
 }
 
 // The engine program itself, through a pipe.
@@ -377,6 +378,7 @@ TEST(EngineProgram, InputEndingWithoutQuit) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(Contains(output, "Moves played: 1\n")) << output;
   EXPECT_TRUE(Contains(output, "\neval ")) << output;
+  EXPECT_TRUE(Contains(output, "info string error: end of input without quit\n")) << output;
 }
 
 }  // namespace
