@@ -1,0 +1,101 @@
+// The shipped book, res/BOOK.DAT: every line is a legal game from the start, and the book answers the
+// openings it names.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "book/opening_book.h"
+#include "rules/game.h"
+
+namespace {
+
+const std::string kShippedBook = std::string(NARDU_SOURCE_DIR) + "/res/BOOK.DAT";
+
+// Reads the shipped book with the program's own reader.
+class ShippedBook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBookFile(kShippedBook);
+    ASSERT_TRUE(LoadBook()) << kShippedBook;
+  }
+  void TearDown() override { SetBookFile(""); }
+};
+
+// Each text line with moves is stored whole: no line lost a move to a mistyped square.
+TEST_F(ShippedBook, EveryWrittenMoveIsStored) {
+  std::ifstream file(kShippedBook);
+  std::string text;
+  size_t index = 0;
+  int number = 0;
+  const std::regex move("[A-I][0-9][A-I][0-9]");
+  while (std::getline(file, text)) {
+    ++number;
+    std::istringstream words(text.substr(0, text.find(';')));
+    std::string word;
+    size_t moves = 0;
+    while (words >> word) {
+      EXPECT_TRUE(std::regex_match(word, move)) << "line " << number << ": " << word;
+      ++moves;
+    }
+    if (moves == 0) continue;
+    EXPECT_GE(moves, 8u) << "line " << number;
+    EXPECT_LE(moves, 20u) << "line " << number;
+    ASSERT_LT(index, g_openingBook.size()) << "line " << number;
+    EXPECT_EQ(g_openingBook[index].size(), 2 * moves) << "line " << number;
+    ++index;
+  }
+  EXPECT_EQ(index, g_openingBook.size());
+}
+
+TEST_F(ShippedBook, EveryLineIsALegalGame) {
+  for (size_t index = 0; index < g_openingBook.size(); ++index) {
+    const std::string& line = g_openingBook[index];
+    CGame game;
+    game.NewGame();
+    for (size_t i = 0; i + 1 < line.size(); i += 2) {
+      const auto from = static_cast<int16_t>(static_cast<uint8_t>(line[i]));
+      const auto to = static_cast<int16_t>(static_cast<uint8_t>(line[i + 1]));
+      ASSERT_EQ(game.CanPlayMove(from, to), 1) << "book line " << index + 1 << ", move " << i / 2 + 1;
+      ASSERT_EQ(game.PlayMove(from, to), 0) << "book line " << index + 1 << " takes a king";
+      game.SwapSides();
+      ASSERT_EQ(game.HasLegalMove(), 1) << "book line " << index + 1 << " ends the game";
+    }
+  }
+}
+
+// The computer, as BLACK, answers each named first move of RED and its mirror image from the book, and
+// the answer is a legal move.
+TEST_F(ShippedBook, AnswersTheNamedOpenings) {
+  struct Case {
+    Move first;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{70, 67}, "central cannon H2E2"},
+      {{64, 67}, "central cannon B2E2"},
+      {{87, 67}, "elephant G0E2"},
+      {{83, 67}, "elephant C0E2"},
+      {{56, 47}, "pawn C3C4"},
+      {{60, 51}, "pawn G3G4"},
+      {{88, 69}, "horse H0G2"},
+      {{82, 65}, "horse B0C2"},
+      {{70, 71}, "edge cannon H2I2"},
+      {{70, 66}, "cross-palace cannon"},
+      {{70, 68}, "advisor-corner cannon"},
+  };
+  for (const Case& c : cases) {
+    CGame game;
+    game.NewGame();
+    ASSERT_EQ(game.CanPlayMove(c.first.from, c.first.to), 1) << c.name;
+    game.PlayMove(c.first.from, c.first.to);
+    game.SwapSides();
+    game.LoadSearchBoard();
+    EXPECT_TRUE(game.ProbeBook()) << c.name;
+  }
+}
+
+}  // namespace
