@@ -1,0 +1,56 @@
+#include "app/about_box.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/strings.h"
+
+namespace {
+
+// Places a control given in dialog units (a quarter of the average character width across, an eighth
+// of the character height down), so that the box keeps its proportions with any font.
+void Place(QWidget* control, int x, int y, int width, int height, const QFontMetrics& metrics) {
+  const int unitX = metrics.averageCharWidth();
+  const int unitY = metrics.height();
+  control->setGeometry(x * unitX / 4, y * unitY / 8, width * unitX / 4, height * unitY / 8);
+}
+
+}  // namespace
+
+CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Strings::Text(Strings::kAboutCaption));
+  setModal(true);
+  const QFontMetrics metrics(font());
+
+  auto* icon = new QLabel(this);
+  icon->setPixmap(QIcon(QStringLiteral(":/icons/nardu_32.png")).pixmap(32, 32));
+  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(icon, 7, 18, 21, 20, metrics);
+
+  auto* name = new QLabel(Strings::Text(Strings::kAboutVersionLine), this);
+  name->setTextFormat(Qt::PlainText);
+  Place(name, 38, 10, 119, 8, metrics);
+
+  const QString lines[] = {
+      tr("Version %1").arg(QStringLiteral("1.0.0.1")),
+      tr("Xiangqi against the computer"),
+      tr("You play RED; the computer answers."),
+  };
+  int y = 26;
+  for (const QString& text : lines) {
+    auto* line = new QLabel(text, this);
+    line->setTextFormat(Qt::PlainText);
+    Place(line, 38, y, 136, 8, metrics);
+    y += 12;
+  }
+
+  auto* ok = new QPushButton(tr("OK"), this);
+  ok->setDefault(true);
+  ok->setAutoDefault(true);
+  Place(ok, 178, 7, 50, 14, metrics);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  setFixedSize(235 * metrics.averageCharWidth() / 4, 98 * metrics.height() / 8);
+}

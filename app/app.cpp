@@ -1,0 +1,121 @@
+#include "app/app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QPrinter>
+
+#include "app/about_box.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/nardu_doc.h"
+#include "app/shell_registration.h"
+#include "app/strings.h"
+#include "book/opening_book.h"
+#include "view/board_view.h"
+
+#ifndef NARDU_DATA_DIR
+#define NARDU_DATA_DIR "/usr/share/nardu"
+#endif
+
+CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
+  CCommandLineInfo info;
+  bool print = false;
+  bool optionsEnded = false;
+  for (const QString& argument : arguments) {
+    if (!optionsEnded && argument == QLatin1String("--")) {
+      optionsEnded = true;
+    } else if (!optionsEnded && (argument == QLatin1String("--print") || argument == QLatin1String("-p") ||
+                                 argument.compare(QLatin1String("/p"), Qt::CaseInsensitive) == 0)) {
+      print = true;
+    } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+      // An option of some other program's; nothing to do here.
+    } else if (!argument.isEmpty()) {
+      info.m_strFileName = argument;
+    }
+  }
+  if (!info.m_strFileName.isEmpty())
+    info.m_nShellCommand = print ? CCommandLineInfo::FilePrint : CCommandLineInfo::FileOpen;
+  return info;
+}
+
+CNARDUApp::CNARDUApp(QObject* parent) : QObject(parent) {}
+
+CNARDUApp::~CNARDUApp() {
+  // The game windows go with the main window, before the documents they show.
+  m_mainFrame.reset();
+  delete m_template;
+}
+
+QString CNARDUApp::BookDataFolder() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QString bookName = QStringLiteral("BOOK.DAT");
+  if (QFileInfo::exists(programFolder + QLatin1Char('/') + bookName)) return programFolder;
+  const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/nardu"));
+  if (QFileInfo::exists(installed + QLatin1Char('/') + bookName)) return installed;
+  return QStringLiteral(NARDU_DATA_DIR);
+}
+
+bool CNARDUApp::InitInstance(const QStringList& arguments) {
+  m_exitCode = 1;
+  QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QCoreApplication::setApplicationName(QStringLiteral("NARDU"));
+  SetBookDataFolder(BookDataFolder().toStdString());
+
+  // A recent-file list of four.
+  m_recentFiles = std::make_unique<CRecentFileList>(4);
+  m_recentFiles->Load();
+  if (m_prompts == nullptr) {
+    m_defaultPrompts = std::make_unique<CDialogPrompts>();
+    m_prompts = m_defaultPrompts.get();
+  }
+  m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+
+  // The document template: the game document, its game window and the board view.
+  m_template = new CMultiDocTemplate(
+      Strings::Text(Strings::kDocumentType), [] { return new CNARDUDoc; },
+      [](CDocument* document) { return new CNARDUView(static_cast<CNARDUDoc*>(document)); });
+  m_template->SetPrompts(m_prompts);
+  m_template->SetRecentFileList(m_recentFiles.get());
+
+  m_mainFrame = std::make_unique<CMainFrame>(m_template, m_printer.get());
+  if (!m_mainFrame->LoadFrame()) return false;
+  m_mainFrame->setWindowState(Qt::WindowMaximized);
+  m_template->SetMdiArea(m_mainFrame->MdiArea());
+  m_template->SetDialogParent(m_mainFrame.get());
+  connect(m_mainFrame.get(), &CMainFrame::aboutRequested, this, &CNARDUApp::OnAppAbout);
+
+  if (m_registerShell) {
+    RegisterShellFileTypes(QCoreApplication::applicationFilePath(), UserDataHome(), true);
+  }
+
+  const CCommandLineInfo info = ParseCommandLine(arguments);
+  if (!ProcessShellCommand(info)) return false;
+
+  m_mainFrame->showMaximized();
+  m_exitCode = 0;
+  return true;
+}
+
+bool CNARDUApp::ProcessShellCommand(const CCommandLineInfo& info) {
+  switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+      return m_template->OnFileNew() != nullptr;
+    case CCommandLineInfo::FileOpen:
+      return m_template->OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+      // Print the game, then end without showing the main window.
+      if (m_template->OpenDocumentFile(info.m_strFileName) == nullptr) return false;
+      m_mainFrame->OnFilePrint();
+      m_template->CloseAllDocuments();
+      m_exitCode = 0;
+      return false;
+  }
+  return false;
+}
+
+void CNARDUApp::OnAppAbout() {
+  CAboutBox about(m_mainFrame.get());
+  about.exec();
+}

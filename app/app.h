@@ -1,0 +1,69 @@
+// The application: start-up (the settings, the document template, the main window, the desktop
+// registration, the command line) and the About command.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class CMultiDocTemplate;
+class CRecentFileList;
+class CUserPrompts;
+class QPrinter;
+
+// What the command line asks for.
+struct CCommandLineInfo {
+  enum ShellCommand { FileNew, FileOpen, FilePrint };
+  ShellCommand m_nShellCommand = FileNew;
+  QString m_strFileName;
+};
+
+// The command line without the program's name: no argument is a new game; a file name opens that game;
+// --print (or -p, /p) with a file name prints it and ends. "--" ends the options; other options are
+// ignored. With several file names the last one counts.
+CCommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+class CNARDUApp : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CNARDUApp(QObject* parent = nullptr);
+  ~CNARDUApp() override;
+
+  // Who answers the framework's questions; the real dialogs unless set before InitInstance (not owned).
+  void SetPrompts(CUserPrompts* prompts) { m_prompts = prompts; }
+  // Whether start-up registers the file type with the desktop (on by default).
+  void SetShellRegistration(bool enabled) { m_registerShell = enabled; }
+
+  // Starts the program with the command line `arguments` (without the program's name). False when the
+  // program is to end now: the main window or the command-line action failed, or a print job is done;
+  // ExitCode says which.
+  bool InitInstance(const QStringList& arguments);
+  int ExitCode() const { return m_exitCode; }
+
+  CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+  CMultiDocTemplate* DocTemplate() const { return m_template; }
+  CRecentFileList* RecentFiles() const { return m_recentFiles.get(); }
+  QPrinter* Printer() const { return m_printer.get(); }
+
+  // Where BOOK.DAT is looked for after the working folder: beside the program, in the data folder of an
+  // installation beside it, else the configured data folder.
+  static QString BookDataFolder();
+
+ public slots:
+  void OnAppAbout();
+
+ private:
+  bool ProcessShellCommand(const CCommandLineInfo& info);
+
+  std::unique_ptr<CUserPrompts> m_defaultPrompts;
+  CUserPrompts* m_prompts = nullptr;
+  bool m_registerShell = true;
+  int m_exitCode = 0;
+  std::unique_ptr<CRecentFileList> m_recentFiles;
+  std::unique_ptr<QPrinter> m_printer;
+  CMultiDocTemplate* m_template = nullptr;
+  std::unique_ptr<CMainFrame> m_mainFrame;
+};

@@ -1,0 +1,484 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
+
+#include "app/child_frame.h"
+#include "app/document.h"
+#include "app/document_template.h"
+#include "app/help.h"
+#include "app/nardu_doc.h"
+#include "app/strings.h"
+#include "view/board_view.h"
+
+CMainFrame::CMainFrame(CMultiDocTemplate* docTemplate, QPrinter* printer, QWidget* parent)
+    : QMainWindow(parent), m_template(docTemplate), m_printer(printer) {
+  setWindowTitle(Strings::Text(Strings::kMainTitle));
+}
+
+CMainFrame::~CMainFrame() {
+  // The game windows die with the area below; the template's news of that must not reach this frame.
+  if (m_template != nullptr) disconnect(m_template, nullptr, this, nullptr);
+  if (m_mdiArea != nullptr) disconnect(m_mdiArea, nullptr, this, nullptr);
+  disconnect(m_undoConnection);
+  disconnect(m_titleConnection);
+}
+
+bool CMainFrame::LoadFrame() {
+  m_mdiArea = new QMdiArea(this);
+  m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  setCentralWidget(m_mdiArea);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_32.png")));
+  setAcceptDrops(true);
+
+  CreateActions();
+  if (!CreateToolBar() || !CreateStatusBar()) return false;
+  CreateMenus();
+
+  connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveFrameChanged);
+  if (m_template != nullptr) {
+    connect(m_template, &CMultiDocTemplate::documentsChanged, this, &CMainFrame::UpdateFrame);
+    connect(m_template, &CMultiDocTemplate::recentFilesChanged, this, &CMainFrame::UpdateRecentFiles);
+  }
+  UpdateRecentFiles();
+  UpdateFrame();
+  return true;
+}
+
+QAction* CMainFrame::MakeAction(const char* text, const char* prompt, const char* themeIcon,
+                                const char* fallbackIcon) {
+  auto* action = new QAction(tr(text), this);
+  action->setStatusTip(Strings::PromptOf(prompt));
+  action->setToolTip(Strings::TipOf(prompt));
+  action->setWhatsThis(Strings::PromptOf(prompt));
+  if (themeIcon != nullptr) {
+    action->setIcon(
+        QIcon::fromTheme(QString::fromLatin1(themeIcon), QIcon(QString::fromLatin1(fallbackIcon))));
+    action->setIconVisibleInMenu(false);
+  }
+  // Every accelerator works wherever the focus is in the main window.
+  addAction(action);
+  return action;
+}
+
+void CMainFrame::CreateActions() {
+  Actions& a = m_actions;
+  a.fileNew = MakeAction("&New", Strings::kFileNew, "document-new", ":/toolbar/new.png");
+  a.fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(a.fileNew, &QAction::triggered, this, [this] {
+    if (m_template != nullptr) m_template->OnFileNew();
+  });
+
+  a.fileOpen = MakeAction("&Open...", Strings::kFileOpen, "document-open", ":/toolbar/open.png");
+  a.fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(a.fileOpen, &QAction::triggered, this, [this] {
+    if (m_template != nullptr) m_template->OnFileOpen();
+  });
+
+  a.fileClose = MakeAction("&Close", Strings::kFileClose);
+  connect(a.fileClose, &QAction::triggered, this, [this] {
+    if (m_template != nullptr) m_template->OnFileClose(ActiveDocument());
+  });
+
+  a.fileSave = MakeAction("&Save", Strings::kFileSave, "document-save", ":/toolbar/save.png");
+  a.fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(a.fileSave, &QAction::triggered, this, [this] {
+    if (m_template != nullptr) m_template->OnFileSave(ActiveDocument());
+  });
+
+  a.fileSaveAs = MakeAction("Save &As...", Strings::kFileSaveAs);
+  connect(a.fileSaveAs, &QAction::triggered, this, [this] {
+    if (m_template != nullptr) m_template->OnFileSaveAs(ActiveDocument());
+  });
+
+  a.filePrint = MakeAction("&Print...", Strings::kFilePrint, "document-print", ":/toolbar/print.png");
+  a.filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(a.filePrint, &QAction::triggered, this, &CMainFrame::OnFilePrint);
+
+  a.filePrintPreview = MakeAction("Print Pre&view", Strings::kFilePrintPreview);
+  connect(a.filePrintPreview, &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
+
+  a.filePrintSetup = MakeAction("P&rint Setup...", Strings::kFilePrintSetup);
+  connect(a.filePrintSetup, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
+
+  a.fileRecentPlaceholder = MakeAction("Recent File", Strings::kFileRecent);
+  a.fileRecentPlaceholder->setEnabled(false);
+  const int recentCount =
+      m_template != nullptr && m_template->RecentFiles() != nullptr ? m_template->RecentFiles()->Size() : 0;
+  for (int i = 0; i < recentCount; ++i) {
+    QAction* recent = MakeAction("", Strings::kFileRecent);
+    connect(recent, &QAction::triggered, this, [this, i] { m_template->OpenRecentFile(i); });
+    a.fileRecent << recent;
+  }
+
+  a.appExit = MakeAction("E&xit", Strings::kAppExit);
+  a.appExit->setMenuRole(QAction::QuitRole);
+  connect(a.appExit, &QAction::triggered, this, &QWidget::close);
+
+  a.editUndo = MakeAction("&Undo", Strings::kEditUndo, "edit-undo", ":/toolbar/undo.png");
+  a.editUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+  a.editUndo->setEnabled(false);
+  connect(a.editUndo, &QAction::triggered, this, [this] {
+    if (auto* view = qobject_cast<CNARDUView*>(ActiveView()); view != nullptr && view->CanUndo()) {
+      view->OnEditUndo();
+    }
+  });
+
+  // Nothing in the program handles Cut, Copy and Paste: they stay disabled, and so do their keys.
+  a.editCut = MakeAction("Cu&t", Strings::kEditCut, "edit-cut", ":/toolbar/cut.png");
+  a.editCut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+  a.editCopy = MakeAction("&Copy", Strings::kEditCopy, "edit-copy", ":/toolbar/copy.png");
+  a.editCopy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  a.editPaste = MakeAction("&Paste", Strings::kEditPaste, "edit-paste", ":/toolbar/paste.png");
+  a.editPaste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+  for (QAction* action : {a.editCut, a.editCopy, a.editPaste}) action->setEnabled(false);
+
+  a.viewToolbar = MakeAction("&Toolbar", Strings::kViewToolbar);
+  a.viewToolbar->setCheckable(true);
+  a.viewToolbar->setChecked(true);
+  a.viewStatusBar = MakeAction("&Status Bar", Strings::kViewStatusBar);
+  a.viewStatusBar->setCheckable(true);
+  a.viewStatusBar->setChecked(true);
+  connect(a.viewStatusBar, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+  a.windowNew = MakeAction("&New Window", Strings::kWindowNew);
+  connect(a.windowNew, &QAction::triggered, this, [this] {
+    if (m_template != nullptr && ActiveDocument() != nullptr) m_template->CreateNewFrame(ActiveDocument());
+  });
+  a.windowCascade = MakeAction("&Cascade", Strings::kWindowCascade);
+  connect(a.windowCascade, &QAction::triggered, this, [this] { m_mdiArea->cascadeSubWindows(); });
+  a.windowTile = MakeAction("&Tile", Strings::kWindowTile);
+  connect(a.windowTile, &QAction::triggered, this, [this] { m_mdiArea->tileSubWindows(); });
+  a.windowArrange = MakeAction("&Arrange Icons", Strings::kWindowArrange);
+  connect(a.windowArrange, &QAction::triggered, this, &CMainFrame::OnArrangeIcons);
+
+  a.helpFinder = MakeAction("&Help Topics", Strings::kHelpFinder);
+  connect(a.helpFinder, &QAction::triggered, this, &CMainFrame::OnHelp);
+  a.help = MakeAction("Help", Strings::kHelp);
+  a.help->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(a.help, &QAction::triggered, this, &CMainFrame::OnHelp);
+  a.contextHelp = MakeAction("Help", Strings::kContextHelp, "help-contextual", ":/toolbar/context_help.png");
+  a.contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(a.contextHelp, &QAction::triggered, this, &CMainFrame::OnContextHelp);
+
+  a.appAbout = MakeAction("&About NARDU...", Strings::kAppAbout, "help-about", ":/toolbar/about.png");
+  a.appAbout->setMenuRole(QAction::AboutRole);
+  connect(a.appAbout, &QAction::triggered, this, &CMainFrame::aboutRequested);
+
+  // The pane keys: there are no panes, so they do nothing.
+  a.nextPane = MakeAction("Next Pane", Strings::kNextPane);
+  a.nextPane->setShortcut(QKeySequence(Qt::Key_F6));
+  a.prevPane = MakeAction("Previous Pane", Strings::kPrevPane);
+  a.prevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  a.nextPane->setEnabled(false);
+  a.prevPane->setEnabled(false);
+}
+
+bool CMainFrame::CreateToolBar() {
+  m_wndToolBar = new QToolBar(tr("Toolbar"), this);
+  m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
+  m_wndToolBar->setIconSize(QSize(16, 15));
+  m_wndToolBar->setMovable(true);
+  m_wndToolBar->setFloatable(true);
+  m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+  const Actions& a = m_actions;
+  m_wndToolBar->addActions({a.fileNew, a.fileOpen, a.fileSave});
+  m_wndToolBar->addSeparator();
+  m_wndToolBar->addActions({a.editUndo, a.editCut, a.editCopy, a.editPaste});
+  m_wndToolBar->addSeparator();
+  m_wndToolBar->addAction(a.filePrint);
+  m_wndToolBar->addSeparator();
+  m_wndToolBar->addActions({a.appAbout, a.contextHelp});
+  addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+  // The menu's check mark follows the bar, also when it is hidden from its own context menu.
+  connect(a.viewToolbar, &QAction::toggled, m_wndToolBar, &QWidget::setVisible);
+  connect(m_wndToolBar->toggleViewAction(), &QAction::toggled, a.viewToolbar, &QAction::setChecked);
+  return true;
+}
+
+bool CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  m_messagePane = new QLabel(Strings::Text(Strings::kIdleMessage), bar);
+  // The message pane shows the idle text whenever no command prompt covers it.
+  bar->addWidget(m_messagePane, 1);
+  for (const char* text : {Strings::kIndicatorCaps, Strings::kIndicatorNum, Strings::kIndicatorScroll}) {
+    auto* pane = new QLabel(Strings::Text(text), bar);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+    bar->addPermanentWidget(pane);
+    m_indicators << pane;
+  }
+  return true;
+}
+
+void CMainFrame::FillFileMenu(QMenu* menu, bool withGame) {
+  const Actions& a = m_actions;
+  menu->clear();
+  menu->addAction(a.fileNew);
+  menu->addAction(a.fileOpen);
+  if (withGame) {
+    menu->addActions({a.fileClose, a.fileSave, a.fileSaveAs});
+    menu->addSeparator();
+    menu->addActions({a.filePrint, a.filePrintPreview});
+  } else {
+    menu->addSeparator();
+  }
+  menu->addAction(a.filePrintSetup);
+  menu->addSeparator();
+  bool anyRecent = false;
+  for (QAction* recent : a.fileRecent) {
+    if (recent->isVisible()) {
+      menu->addAction(recent);
+      anyRecent = true;
+    }
+  }
+  if (!anyRecent) menu->addAction(a.fileRecentPlaceholder);
+  menu->addSeparator();
+  menu->addAction(a.appExit);
+}
+
+void CMainFrame::CreateMenus() {
+  const Actions& a = m_actions;
+  m_mainFileMenu = new QMenu(tr("&File"), this);
+  m_gameFileMenu = new QMenu(tr("&File"), this);
+
+  auto* editMenu = new QMenu(tr("&Edit"), this);
+  editMenu->addAction(a.editUndo);
+  editMenu->addSeparator();
+  editMenu->addActions({a.editCut, a.editCopy, a.editPaste});
+
+  // The two sets show the same View and Help commands; a menu belongs to one set so that each set can be
+  // read item by item.
+  auto makeViewMenu = [this, &a] {
+    auto* menu = new QMenu(tr("&View"), this);
+    menu->addActions({a.viewToolbar, a.viewStatusBar});
+    return menu;
+  };
+  auto makeHelpMenu = [this, &a] {
+    auto* menu = new QMenu(tr("&Help"), this);
+    menu->addAction(a.helpFinder);
+    menu->addSeparator();
+    menu->addAction(a.appAbout);
+    return menu;
+  };
+
+  m_windowMenu = new QMenu(tr("&Window"), this);
+  connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+  UpdateWindowMenu();
+
+  m_mainMenus = {m_mainFileMenu, makeViewMenu(), makeHelpMenu()};
+  m_gameMenus = {m_gameFileMenu, editMenu, makeViewMenu(), m_windowMenu, makeHelpMenu()};
+}
+
+void CMainFrame::ShowMenuSet(bool withGame) {
+  if (m_menusShown && withGame == m_showingGameMenus) return;
+  m_menusShown = true;
+  m_showingGameMenus = withGame;
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  for (QMenu* menu : withGame ? m_gameMenus : m_mainMenus) bar->addMenu(menu);
+}
+
+void CMainFrame::UpdateRecentFiles() {
+  const CRecentFileList* list = m_template != nullptr ? m_template->RecentFiles() : nullptr;
+  for (int i = 0; i < m_actions.fileRecent.size(); ++i) {
+    QAction* action = m_actions.fileRecent[i];
+    const bool used = list != nullptr && i < list->Files().size();
+    action->setVisible(used);
+    action->setText(used ? list->DisplayName(i) : QString());
+  }
+  FillFileMenu(m_mainFileMenu, false);
+  FillFileMenu(m_gameFileMenu, true);
+}
+
+// The fixed commands, then (like every multiple-document program) the open game windows by number.
+void CMainFrame::UpdateWindowMenu() {
+  const Actions& a = m_actions;
+  m_windowMenu->clear();
+  m_windowMenu->addActions({a.windowNew, a.windowCascade, a.windowTile, a.windowArrange});
+  const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+  QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+  int number = 0;
+  for (QMdiSubWindow* window : windows) {
+    if (window->isHidden() && !window->isMinimized()) continue;  // closing
+    if (number == 0) m_windowMenu->addSeparator();
+    ++number;
+    QString title = window->windowTitle();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* item = m_windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                        : QStringLiteral("%1 %2").arg(number).arg(title));
+    item->setStatusTip(Strings::Text(Strings::kScActivate));
+    item->setCheckable(true);
+    item->setChecked(window == current);
+    connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+      if (window != nullptr) m_mdiArea->setActiveSubWindow(window);
+    });
+  }
+}
+
+CChildFrame* CMainFrame::ActiveFrame() const {
+  if (m_mdiArea == nullptr) return nullptr;
+  auto* frame = qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+  if (frame != nullptr && frame->GetDocument() != nullptr &&
+      frame->GetDocument()->Views().contains(frame->GetView())) {
+    return frame;
+  }
+  return nullptr;
+}
+
+CDocument* CMainFrame::ActiveDocument() const {
+  CChildFrame* frame = ActiveFrame();
+  return frame != nullptr ? frame->GetDocument() : nullptr;
+}
+
+QWidget* CMainFrame::ActiveView() const {
+  CChildFrame* frame = ActiveFrame();
+  return frame != nullptr ? frame->GetView() : nullptr;
+}
+
+QString CMainFrame::FrameTitle() const {
+  const QString title = Strings::Text(Strings::kMainTitle);
+  CChildFrame* frame = ActiveFrame();
+  return frame != nullptr ? QStringLiteral("%1 - %2").arg(title, frame->windowTitle()) : title;
+}
+
+void CMainFrame::OnActiveFrameChanged(QMdiSubWindow*) {
+  UpdateFrame();
+}
+
+void CMainFrame::UpdateFrame() {
+  const Actions& a = m_actions;
+  const bool anyGame = m_template != nullptr && !m_template->Documents().isEmpty();
+  ShowMenuSet(anyGame);
+
+  CChildFrame* frame = ActiveFrame();
+  const bool active = frame != nullptr;
+  for (QAction* action : {a.fileClose, a.fileSave, a.fileSaveAs, a.filePrint, a.filePrintPreview, a.windowNew,
+                          a.windowCascade, a.windowTile, a.windowArrange}) {
+    action->setEnabled(active);
+  }
+
+  // Undo follows the active view.
+  QWidget* view = active ? frame->GetView() : nullptr;
+  if (view != m_undoSource) {
+    disconnect(m_undoConnection);
+    m_undoSource = view;
+    if (auto* board = qobject_cast<CNARDUView*>(view)) {
+      m_undoConnection = connect(board, &CNARDUView::undoEnabledChanged, a.editUndo, &QAction::setEnabled);
+    }
+  }
+  auto* board = qobject_cast<CNARDUView*>(view);
+  a.editUndo->setEnabled(board != nullptr && board->CanUndo());
+
+  disconnect(m_titleConnection);
+  if (active) {
+    m_titleConnection = connect(frame, &QWidget::windowTitleChanged, this, [this] { UpdateFrame(); });
+  }
+  setWindowTitle(FrameTitle());
+}
+
+void CMainFrame::OnFilePrint() {
+  auto* view = qobject_cast<CNARDUView*>(ActiveView());
+  if (view == nullptr || m_printer == nullptr) return;
+  if (view->OnPreparePrinting(*m_printer)) view->PrintBoard(*m_printer);
+}
+
+void CMainFrame::OnFilePrintPreview() {
+  auto* view = qobject_cast<CNARDUView*>(ActiveView());
+  if (view == nullptr || m_printer == nullptr) return;
+  QPrintPreviewDialog preview(m_printer, this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, view,
+          [view](QPrinter* target) { view->PrintBoard(*target); });
+  preview.exec();
+}
+
+void CMainFrame::OnFilePrintSetup() {
+  if (m_printer == nullptr) return;
+  QPageSetupDialog dialog(m_printer, this);
+  dialog.exec();
+}
+
+void CMainFrame::OnHelp() {
+  if (m_helpDialog == nullptr) m_helpDialog = new CHelpDialog(this);
+  m_helpDialog->show();
+  m_helpDialog->raise();
+  m_helpDialog->activateWindow();
+}
+
+void CMainFrame::OnContextHelp() {
+  statusBar()->showMessage(Strings::Text(Strings::kContextHelpMessage), 4000);
+  QWhatsThis::enterWhatsThisMode();
+}
+
+// Lines the minimised game windows up along the bottom of the area.
+void CMainFrame::OnArrangeIcons() {
+  int x = 0;
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    if (!window->isMinimized()) continue;
+    const QSize size = window->size();
+    window->move(x, m_mdiArea->viewport()->height() - size.height());
+    x += size.width();
+  }
+}
+
+// The toolkit writes "title - [window]" into the main window's title while a game window is maximised;
+// the title stays "NARDU - window" instead, maximised or not.
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange && m_mdiArea != nullptr && windowTitle() != FrameTitle()) {
+    setWindowTitle(FrameTitle());
+  }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_template != nullptr) {
+    if (!m_template->SaveAllModified()) {
+      event->ignore();
+      return;
+    }
+    m_template->CloseAllDocuments();
+    if (m_template->RecentFiles() != nullptr) m_template->RecentFiles()->Save();
+  }
+  if (m_helpDialog != nullptr) m_helpDialog->close();
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+      if (url.isLocalFile()) {
+        event->acceptProposedAction();
+        return;
+      }
+    }
+  }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  if (m_template == nullptr || !event->mimeData()->hasUrls()) return;
+  event->acceptProposedAction();
+  activateWindow();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) m_template->OpenDocumentFile(url.toLocalFile());
+  }
+}

@@ -1,0 +1,131 @@
+// The main window: the menu bar (one menu set while no game window is open, another while one is), the
+// tool bar, the status bar and the area that holds the game windows.
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QPointer>
+
+class CChildFrame;
+class CDocument;
+class CHelpDialog;
+class CMultiDocTemplate;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The commands of the menus, the tool bar and the accelerators.
+  struct Actions {
+    QAction* fileNew;
+    QAction* fileOpen;
+    QAction* fileClose;
+    QAction* fileSave;
+    QAction* fileSaveAs;
+    QAction* filePrint;
+    QAction* filePrintPreview;
+    QAction* filePrintSetup;
+    QAction* fileRecentPlaceholder;
+    QList<QAction*> fileRecent;
+    QAction* appExit;
+    QAction* editUndo;
+    QAction* editCut;
+    QAction* editCopy;
+    QAction* editPaste;
+    QAction* viewToolbar;
+    QAction* viewStatusBar;
+    QAction* windowNew;
+    QAction* windowCascade;
+    QAction* windowTile;
+    QAction* windowArrange;
+    QAction* helpFinder;
+    QAction* help;
+    QAction* contextHelp;
+    QAction* appAbout;
+    QAction* nextPane;
+    QAction* prevPane;
+  };
+
+  // `printer`: the printer shared by Print, Print Preview and Print Setup (not owned).
+  CMainFrame(CMultiDocTemplate* docTemplate, QPrinter* printer, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Builds the actions, menus, tool bar and status bar; false when one of them cannot be made.
+  bool LoadFrame();
+
+  QMdiArea* MdiArea() const { return m_mdiArea; }
+  QToolBar* ToolBar() const { return m_wndToolBar; }
+  const Actions& GetActions() const { return m_actions; }
+  // The two menu sets: without a game window, and with one.
+  const QList<QMenu*>& MainMenus() const { return m_mainMenus; }
+  const QList<QMenu*>& GameMenus() const { return m_gameMenus; }
+  QLabel* MessagePane() const { return m_messagePane; }
+  QList<QLabel*> IndicatorPanes() const { return m_indicators; }
+
+  // The game window that commands act on, its document and its view; null without one.
+  CChildFrame* ActiveFrame() const;
+  CDocument* ActiveDocument() const;
+  QWidget* ActiveView() const;
+
+  // The title: "NARDU", or "NARDU - " and the active game window's title.
+  QString FrameTitle() const;
+
+ signals:
+  void aboutRequested();
+
+ public slots:
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  void OnFilePrintSetup();
+  void OnHelp();
+  void OnContextHelp();
+  void OnArrangeIcons();
+  // Brings menus, enabled states and the title in line with the open games and the active window.
+  void UpdateFrame();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  bool CreateToolBar();
+  bool CreateStatusBar();
+  QAction* MakeAction(const char* text, const char* prompt, const char* themeIcon = nullptr,
+                      const char* fallbackIcon = nullptr);
+  void FillFileMenu(QMenu* menu, bool withGame);
+  void UpdateRecentFiles();
+  void UpdateWindowMenu();
+  void OnActiveFrameChanged(QMdiSubWindow* window);
+  void ShowMenuSet(bool withGame);
+
+  CMultiDocTemplate* m_template;
+  QPrinter* m_printer;
+  QMdiArea* m_mdiArea = nullptr;
+  QToolBar* m_wndToolBar = nullptr;
+  QLabel* m_messagePane = nullptr;
+  QList<QLabel*> m_indicators;
+  Actions m_actions{};
+  QList<QMenu*> m_mainMenus;
+  QList<QMenu*> m_gameMenus;
+  QMenu* m_mainFileMenu = nullptr;
+  QMenu* m_gameFileMenu = nullptr;
+  QMenu* m_windowMenu = nullptr;
+  bool m_showingGameMenus = false;
+  bool m_menusShown = false;
+  QPointer<QWidget> m_undoSource;
+  QMetaObject::Connection m_undoConnection;
+  QMetaObject::Connection m_titleConnection;
+  QPointer<CHelpDialog> m_helpDialog;
+};

@@ -1,0 +1,390 @@
+// The application shell: the two menu sets, the accelerators, the tool bar, the status bar, the window
+// titles, the command line and the About box.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/about_box.h"
+#include "app/child_frame.h"
+#include "app_test_support.h"
+#include "document/archive.h"
+#include "view/board_view.h"
+
+namespace {
+
+// One line per item: its text, its shortcut after a tab, then the flags that differ from an enabled
+// plain item: " [off]" when disabled, " [x]" or " [ ]" for a check mark. A separator is "-".
+QString Describe(const QAction* action) {
+  if (action->isSeparator()) return QStringLiteral("-");
+  QString line = action->text();
+  if (!action->shortcut().isEmpty()) line += QLatin1Char('\t') + action->shortcut().toString();
+  if (!action->isEnabled()) line += QStringLiteral(" [off]");
+  if (action->isCheckable()) line += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+  return line;
+}
+
+// The menu bar as "title: item | item | ..." per menu.
+QStringList DescribeMenuBar(QMenuBar* bar) {
+  QStringList menus;
+  for (QAction* menuAction : bar->actions()) {
+    QStringList items;
+    for (QAction* item : menuAction->menu()->actions()) items << Describe(item);
+    menus << menuAction->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
+  }
+  return menus;
+}
+
+const QString kFileWithoutGame =
+    "&File: &New\tCtrl+N | &Open...\tCtrl+O | - | P&rint Setup... | - | Recent File [off] | - | E&xit";
+const QString kFileWithGame =
+    "&File: &New\tCtrl+N | &Open...\tCtrl+O | &Close | &Save\tCtrl+S | Save &As... | - | &Print...\tCtrl+P | "
+    "Print Pre&view | P&rint Setup... | - | Recent File [off] | - | E&xit";
+const QString kView = "&View: &Toolbar [x] | &Status Bar [x]";
+const QString kWindow = "&Window: &New Window | &Cascade | &Tile | &Arrange Icons";
+const QString kHelp = "&Help: &Help Topics | - | &About NARDU...";
+
+QString Edit(bool undo) {
+  return QStringLiteral(
+             "&Edit: &Undo\tCtrl+Z%1 | - | Cu&t\tCtrl+X [off] | &Copy\tCtrl+C [off] | "
+             "&Paste\tCtrl+V [off]")
+      .arg(undo ? "" : " [off]");
+}
+
+// Closes the modal dialog that opens next, through `close` (given the dialog).
+void WhenModalOpens(std::function<void(QWidget*)> close) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, close] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      close(modal);
+    }
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class AppShellTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<CTemporaryUserFolders> m_folders;
+  CScriptedPrompts m_prompts;
+  std::unique_ptr<CNARDUApp> m_app;
+
+  CMainFrame* Frame() const { return m_app->MainFrame(); }
+  const CMainFrame::Actions& Actions() const { return Frame()->GetActions(); }
+
+ private slots:
+  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
+
+  void init() {
+    m_folders->ClearSettings();
+    m_prompts = CScriptedPrompts();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+  }
+
+  void cleanup() { m_app.reset(); }
+
+  void StartsWithOneNewGameMaximised() {
+    QCOMPARE(m_app->DocTemplate()->Documents().size(), 1);
+    QVERIFY(Frame()->isMaximized());
+    CChildFrame* child = Frame()->ActiveFrame();
+    QVERIFY(child != nullptr);
+    QVERIFY(child->isMaximized());
+    QCOMPARE(child->windowTitle(), QStringLiteral("NARDU1"));
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU - NARDU1"));
+    auto* game = Game(Frame()->ActiveDocument());
+    QCOMPARE(game->m_game.m_side, RED);
+    QCOMPARE(game->m_game.m_state, GAME_HUMAN_TURN);
+    QVERIFY(!game->IsModified());
+    QVERIFY(m_prompts.m_errors.isEmpty());
+  }
+
+  void MenuSetsItemByItem() {
+    // A new game: the game set, Undo off.
+    QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
+             QStringList({kFileWithGame, Edit(false), kView, kWindow, kHelp}));
+
+    // A move: Undo on.
+    PlayPawnMove(Game(Frame()->ActiveDocument()));
+    QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
+             QStringList({kFileWithGame, Edit(true), kView, kWindow, kHelp}));
+
+    // No game window: the main set, and the commands that need a game are off (their keys too).
+    Game(Frame()->ActiveDocument())->SetModifiedFlag(false);
+    QVERIFY(m_app->DocTemplate()->OnFileClose(Frame()->ActiveDocument()));
+    QCOMPARE(DescribeMenuBar(Frame()->menuBar()), QStringList({kFileWithoutGame, kView, kHelp}));
+    for (QAction* action : {Actions().fileSave, Actions().fileClose, Actions().filePrint, Actions().editUndo,
+                            Actions().windowNew}) {
+      QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    }
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU"));
+
+    // A game again: the game set is back.
+    m_app->DocTemplate()->OnFileNew();
+    QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
+             QStringList({kFileWithGame, Edit(false), kView, kWindow, kHelp}));
+  }
+
+  void WindowMenuListsTheGameWindows() {
+    m_app->DocTemplate()->OnFileNew();
+    QMenu* windowMenu = Frame()->GameMenus()[3];
+    emit windowMenu->aboutToShow();
+    QStringList items;
+    for (QAction* item : windowMenu->actions()) items << Describe(item);
+    QCOMPARE(items, QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "-", "&1 NARDU1 [ ]",
+                                 "&2 NARDU2 [x]"}));
+    windowMenu->actions()[5]->trigger();
+    QCOMPARE(Frame()->ActiveFrame()->windowTitle(), QStringLiteral("NARDU1"));
+  }
+
+  void Accelerators() {
+    auto keys = [](const QAction* action) {
+      QStringList list;
+      for (const QKeySequence& key : action->shortcuts()) list << key.toString();
+      return list;
+    };
+    const CMainFrame::Actions& a = Actions();
+    const struct {
+      const QAction* action;
+      QStringList keys;
+    } cases[] = {
+        {a.fileNew, {"Ctrl+N"}},
+        {a.fileOpen, {"Ctrl+O"}},
+        {a.fileSave, {"Ctrl+S"}},
+        {a.filePrint, {"Ctrl+P"}},
+        {a.editUndo, {"Ctrl+Z", "Alt+Backspace"}},
+        {a.editCut, {"Ctrl+X", "Shift+Del"}},
+        {a.editCopy, {"Ctrl+C", "Ctrl+Ins"}},
+        {a.editPaste, {"Ctrl+V", "Shift+Ins"}},
+        {a.nextPane, {"F6"}},
+        {a.prevPane, {"Shift+F6"}},
+        {a.contextHelp, {"Shift+F1"}},
+        {a.help, {"F1"}},
+    };
+    for (const auto& c : cases) QCOMPARE(keys(c.action), c.keys);
+    // Every accelerator belongs to the main window itself, so it works wherever the focus is.
+    for (const auto& c : cases) QVERIFY2(Frame()->actions().contains(c.action), qPrintable(c.action->text()));
+    QVERIFY(!a.nextPane->isEnabled() && !a.prevPane->isEnabled());
+  }
+
+  void KeysReachTheCommands() {
+    QApplication::setActiveWindow(Frame());
+    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    QTest::keyClick(Frame()->ActiveView(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(m_app->DocTemplate()->Documents().size(), 2);
+    QCOMPARE(Frame()->ActiveFrame()->windowTitle(), QStringLiteral("NARDU2"));
+
+    // Ctrl+Z and Alt+Backspace take a move back; with no move left they do nothing.
+    auto* game = Game(Frame()->ActiveDocument());
+    PlayPawnMove(game);
+    PlayPawnMove(game);
+    QTest::keyClick(Frame()->ActiveView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(game->m_game.GetMoveCount(), 1);
+    QTest::keyClick(Frame()->ActiveView(), Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(game->m_game.GetMoveCount(), 0);
+    QVERIFY(!Actions().editUndo->isEnabled());
+    QTest::keyClick(Frame()->ActiveView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(game->m_game.GetMoveCount(), 0);
+  }
+
+  void UndoFollowsTheActiveGame() {
+    auto* first = Game(Frame()->ActiveDocument());
+    PlayPawnMove(first);
+    QVERIFY(Actions().editUndo->isEnabled());
+    m_app->DocTemplate()->OnFileNew();
+    QVERIFY(!Actions().editUndo->isEnabled());
+    Frame()->MdiArea()->setActiveSubWindow(m_app->DocTemplate()->FramesOf(first).first());
+    QVERIFY(Actions().editUndo->isEnabled());
+    Actions().editUndo->trigger();
+    QCOMPARE(first->m_game.GetMoveCount(), 0);
+    QVERIFY(!Actions().editUndo->isEnabled());
+  }
+
+  void ToolBar() {
+    QToolBar* bar = Frame()->ToolBar();
+    QStringList items;
+    for (QAction* action : bar->actions())
+      items << (action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+    QCOMPARE(items, QStringList({"New", "Open", "Save", "-", "Undo", "Cut", "Copy", "Paste", "-", "Print",
+                                 "-", "About", "Help"}));
+    for (QAction* action : bar->actions()) {
+      if (!action->isSeparator()) QVERIFY2(!action->icon().isNull(), qPrintable(action->toolTip()));
+    }
+    QCOMPARE(Frame()->toolBarArea(bar), Qt::TopToolBarArea);
+    QVERIFY(bar->isMovable());
+    QVERIFY(bar->isFloatable());
+    QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
+    QVERIFY(!Actions().editCut->isEnabled() && !Actions().editCopy->isEnabled() &&
+            !Actions().editPaste->isEnabled());
+
+    // The View menu's check mark hides and shows the bar, and follows it.
+    Actions().viewToolbar->trigger();
+    QVERIFY(bar->isHidden());
+    bar->show();
+    QVERIFY(Actions().viewToolbar->isChecked());
+  }
+
+  void StatusBar() {
+    QCOMPARE(Frame()->MessagePane()->text(), QStringLiteral("For Help, press F1"));
+    QStringList indicators;
+    for (QLabel* pane : Frame()->IndicatorPanes()) indicators << pane->text();
+    QCOMPARE(indicators, QStringList({"CAP", "NUM", "SCRL"}));
+
+    // A command's prompt while it is hovered, the idle text again afterwards.
+    QStatusBar* bar = Frame()->statusBar();
+    Actions().fileNew->showStatusText(Frame());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Create a new document"));
+    Actions().editUndo->showStatusText(Frame());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Undo the last action"));
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(Frame(), &leave);
+    QVERIFY(bar->currentMessage().isEmpty());
+    QVERIFY(!Frame()->MessagePane()->isHidden());
+    QCOMPARE(Actions().appAbout->toolTip(), QStringLiteral("About"));
+    QCOMPARE(Actions().windowCascade->toolTip(), QStringLiteral("Cascade Windows"));
+
+    Actions().viewStatusBar->trigger();
+    QVERIFY(bar->isHidden());
+    QVERIFY(!Actions().viewStatusBar->isChecked());
+  }
+
+  void TitlesOfGamesAndWindows() {
+    CMultiDocTemplate* docs = m_app->DocTemplate();
+    CDocument* first = Frame()->ActiveDocument();
+    docs->CreateNewFrame(first);
+    QStringList titles;
+    for (CChildFrame* child : docs->FramesOf(first)) titles << child->windowTitle();
+    QCOMPARE(titles, QStringList({"NARDU1:1", "NARDU1:2"}));
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU - NARDU1:2"));
+    QVERIFY(Frame()->ActiveFrame()->isMaximized());
+
+    docs->OnFileNew();
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU - NARDU2"));
+
+    // Closing one of the two windows of the first game: no question, the other is "NARDU1" again.
+    PlayPawnMove(Game(first));
+    QVERIFY(docs->FramesOf(first).last()->close());
+    QVERIFY(m_prompts.m_questions.isEmpty());
+    QCOMPARE(docs->FramesOf(first).size(), 1);
+    QCOMPARE(docs->FramesOf(first).first()->windowTitle(), QStringLiteral("NARDU1"));
+  }
+
+  void CommandLineParsing() {
+    const struct {
+      QStringList arguments;
+      CCommandLineInfo::ShellCommand command;
+      QString file;
+    } cases[] = {
+        {{}, CCommandLineInfo::FileNew, ""},
+        {{"game.nrd"}, CCommandLineInfo::FileOpen, "game.nrd"},
+        {{"--print", "game.nrd"}, CCommandLineInfo::FilePrint, "game.nrd"},
+        {{"/p", "/home/a b/game.nrd"}, CCommandLineInfo::FilePrint, "/home/a b/game.nrd"},
+        {{"-p"}, CCommandLineInfo::FileNew, ""},
+        {{"--", "-odd name.nrd"}, CCommandLineInfo::FileOpen, "-odd name.nrd"},
+        {{"--unknown", "a.nrd", "b.nrd"}, CCommandLineInfo::FileOpen, "b.nrd"},
+    };
+    for (const auto& c : cases) {
+      const CCommandLineInfo info = ParseCommandLine(c.arguments);
+      QCOMPARE(info.m_nShellCommand, c.command);
+      QCOMPARE(info.m_strFileName, c.file);
+    }
+  }
+
+  void StartedWithAFile() {
+    const QString path = m_folders->Path(QStringLiteral("start.nrd"));
+    PlayPawnMove(Game(Frame()->ActiveDocument()));
+    m_prompts.m_saveAnswers << path;
+    QVERIFY(m_app->DocTemplate()->OnFileSaveAs(Frame()->ActiveDocument()));
+    m_app.reset();
+
+    m_app = StartApp(m_prompts, {path});
+    QVERIFY(m_app != nullptr);
+    QCOMPARE(m_app->DocTemplate()->Documents().size(), 1);
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU - start.nrd"));
+    QCOMPARE(Game(Frame()->ActiveDocument())->m_game.GetMoveCount(), 1);
+    QVERIFY(Frame()->isMaximized() && Frame()->ActiveFrame()->isMaximized());
+  }
+
+  void StartedWithAFileThatCannotBeOpened() {
+    m_app.reset();
+    const QString missing = m_folders->Path(QStringLiteral("missing.nrd"));
+    CNARDUApp app;
+    app.SetPrompts(&m_prompts);
+    app.SetShellRegistration(false);
+    QVERIFY(!app.InitInstance({missing}));
+    QCOMPARE(app.ExitCode(), 1);
+    QCOMPARE(m_prompts.m_errors.size(), 1);
+    QVERIFY(m_prompts.m_errors[0].contains(missing));
+    QVERIFY(app.DocTemplate()->Documents().isEmpty());
+  }
+
+  void PrintFromTheCommandLineEnds() {
+    const QString path = m_folders->Path(QStringLiteral("print.nrd"));
+    m_prompts.m_saveAnswers << path;
+    QVERIFY(m_app->DocTemplate()->OnFileSaveAs(Frame()->ActiveDocument()));
+    m_app.reset();
+
+    bool dialogShown = false;
+    WhenModalOpens([&dialogShown](QWidget* dialog) {
+      dialogShown = true;
+      dialog->close();  // the print dialog, cancelled
+    });
+    CNARDUApp app;
+    app.SetPrompts(&m_prompts);
+    app.SetShellRegistration(false);
+    QVERIFY(!app.InitInstance({"--print", path}));
+    QCOMPARE(app.ExitCode(), 0);
+    QVERIFY(dialogShown);
+    QVERIFY(!app.MainFrame()->isVisible());
+    QVERIFY(m_prompts.m_errors.isEmpty());
+  }
+
+  void AboutBox() {
+    CAboutBox box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("About NARDU"));
+    QStringList texts;
+    bool hasIcon = false;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull()) hasIcon = true;
+      if (!label->text().isEmpty()) texts << label->text();
+    }
+    QVERIFY(hasIcon);
+    QCOMPARE(texts.first(), QStringLiteral("NARDU Version for Windows"));
+    QVERIFY(texts.join(' ').contains("1.0.0.1"));
+    const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+    QVERIFY(buttons[0]->isDefault());
+
+    // Shown from the Help menu with and without a game; OK ends it.
+    for (bool withGame : {true, false}) {
+      if (!withGame) {
+        Game(Frame()->ActiveDocument())->SetModifiedFlag(false);
+        m_app->DocTemplate()->OnFileClose(Frame()->ActiveDocument());
+      }
+      QString caption;
+      WhenModalOpens([&caption](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        dialog->findChild<QPushButton*>()->click();
+      });
+      Actions().appAbout->trigger();
+      QCOMPARE(caption, QStringLiteral("About NARDU"));
+    }
+  }
+};
+
+QTEST_MAIN(AppShellTest)
+#include "app_shell_test.moc"

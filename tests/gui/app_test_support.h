@@ -1,0 +1,100 @@
+// What the application tests share: answers for the framework's dialogs given by the test, and a
+// started program whose settings and data live in a temporary folder.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/app.h"
+#include "app/document_template.h"
+#include "app/main_frame.h"
+#include "app/nardu_doc.h"
+
+// Answers the framework's questions from lists the test fills in, and keeps what was asked and shown.
+class CScriptedPrompts : public CUserPrompts {
+ public:
+  QString AskOpenFileName(QWidget*, const QString& filter) override {
+    m_filters << filter;
+    return m_openAnswers.isEmpty() ? QString() : m_openAnswers.takeFirst();
+  }
+  QString AskSaveFileName(QWidget*, const QString& filter, const QString& suggested) override {
+    m_filters << filter;
+    m_suggestions << suggested;
+    return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
+  }
+  SaveAnswer AskSaveChanges(QWidget*, const QString& message) override {
+    m_questions << message;
+    return m_saveChangesAnswers.isEmpty() ? SaveAnswer::kCancel : m_saveChangesAnswers.takeFirst();
+  }
+  void ShowError(QWidget*, const QString& message) override { m_errors << message; }
+
+  QStringList m_openAnswers;
+  QStringList m_saveAnswers;
+  QList<SaveAnswer> m_saveChangesAnswers;
+  QStringList m_filters;
+  QStringList m_suggestions;
+  QStringList m_questions;
+  QStringList m_errors;
+};
+
+// A temporary home for the user's settings (QSettings) and data (XDG_DATA_HOME), set up before any
+// program starts in the test.
+class CTemporaryUserFolders {
+ public:
+  CTemporaryUserFolders() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_root.path() + QStringLiteral("/config"));
+    qputenv("XDG_CONFIG_HOME", (m_root.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
+  }
+  QString DataHome() const { return m_root.path() + QStringLiteral("/data"); }
+  QString Path(const QString& name) const { return m_root.path() + QLatin1Char('/') + name; }
+  void ClearSettings() {
+    QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("NARDU"));
+    settings.clear();
+  }
+
+ private:
+  QTemporaryDir m_root;
+};
+
+// Starts the program the way main does, with scripted dialogs and without desktop registration.
+inline std::unique_ptr<CNARDUApp> StartApp(CScriptedPrompts& prompts, const QStringList& arguments = {}) {
+  auto app = std::make_unique<CNARDUApp>();
+  app->SetPrompts(&prompts);
+  app->SetShellRegistration(false);
+  if (!app->InitInstance(arguments)) return nullptr;
+  return app;
+}
+
+inline CNARDUDoc* Game(CDocument* document) {
+  return qobject_cast<CNARDUDoc*>(document);
+}
+
+// A human move played on a document's game as the view plays it: RED's edge pawn one step forward (or
+// BLACK's, when BLACK is to move), then the document is marked modified.
+inline void PlayPawnMove(CNARDUDoc* document) {
+  CGame& game = document->m_game;
+  const int16_t from = game.m_side == RED ? 54 : 27;
+  const int16_t to = game.m_side == RED ? 45 : 36;
+  game.PlayMove(from, to);
+  game.SwapSides();
+  document->SetModifiedFlag(true);
+  document->NotifyGameChanged();
+}
+
+inline QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
