@@ -1,0 +1,341 @@
+// The search: move ordering in the capture search, the alpha-beta window, and the deepening driver.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "book/opening_book.h"
+#include "engine/fen.h"
+#include "rules/game.h"
+
+namespace {
+
+std::unique_ptr<CGame> GameOf(const std::string& fen) {
+  auto game = std::make_unique<CGame>();
+  std::string error;
+  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
+  return game;
+}
+
+// A game whose search board is ready for a top-level question, as Think leaves it before deepening.
+std::unique_ptr<CGame> SearchRootOf(const std::string& fen) {
+  auto game = GameOf(fen);
+  game->LoadSearchBoard();
+  game->ResetPly();
+  game->CountPieces();
+  return game;
+}
+
+// Runs the deepening without the book and collects the reports of the finished iterations.
+std::vector<SearchIteration> ThinkWithoutBook(CGame& game, int16_t depth) {
+  std::vector<SearchIteration> iterations;
+  game.Think(depth, false, [&](const SearchIteration& it) { iterations.push_back(it); });
+  return iterations;
+}
+
+// Places a piece on the real board; for positions a FEN may not hold (the side not to move in check).
+void Put(CGame& game, int square, int piece, int color) {
+  game.m_piece[square] = static_cast<uint8_t>(piece);
+  game.m_color[square] = static_cast<uint8_t>(color);
+}
+
+struct SortCase {
+  std::vector<int16_t> scores;  // in list order, entries a, b, c, ...
+  std::vector<int> order;       // the entries after sorting, as indices into scores
+  const char* why;
+};
+
+const SortCase kSortCases[] = {
+    {{396, 600, 95, 396}, {1, 3, 0, 2}, "b, d, a, c: equal scores end in reverse list order"},
+    {{200, 200, 200}, {2, 1, 0}, "three equal scores come out reversed"},
+    {{396}, {0}, "one entry is left as it is"},
+    {{95, 1396, 600, 95}, {1, 2, 3, 0}, "a boosted entry first, then the two equal lowest reversed"},
+};
+
+TEST(QuickSortMoves, OrdersByScoreWithTheExactPartition) {
+  constexpr int16_t kLo = 5;  // a range that does not start at the bottom of the list
+  for (const SortCase& c : kSortCases) {
+    auto game = std::make_unique<CGame>();
+    const int16_t hi = static_cast<int16_t>(kLo + c.scores.size() - 1);
+    game->m_moveList[kLo - 1] = MoveEntry{80, 81, 9999};
+    game->m_moveList[hi + 1] = MoveEntry{82, 83, -9999};
+    for (size_t i = 0; i < c.scores.size(); ++i) {
+      game->m_moveList[kLo + i] =
+          MoveEntry{static_cast<int16_t>(i), static_cast<int16_t>(50 + i), c.scores[i]};
+    }
+    game->QuickSortMoves(kLo, hi);
+    for (size_t i = 0; i < c.order.size(); ++i) {
+      const MoveEntry& entry = game->m_moveList[kLo + i];
+      EXPECT_EQ(entry.from, c.order[i]) << c.why << ", position " << i;
+      EXPECT_EQ(entry.to, 50 + c.order[i]) << c.why << ": entries move whole";
+      EXPECT_EQ(entry.score, c.scores[c.order[i]]) << c.why;
+    }
+    EXPECT_EQ(game->m_moveList[kLo - 1].score, 9999) << c.why << ": below the range untouched";
+    EXPECT_EQ(game->m_moveList[hi + 1].score, -9999) << c.why << ": above the range untouched";
+  }
+}
+
+TEST(SortMoves, PutsTheSecondOfTwoEqualStartCapturesFirst) {
+  auto game = SearchRootOf(kStartFen);
+  ASSERT_TRUE(game->GenerateCaptures());
+  ASSERT_EQ(game->m_genEnd[0], 2);
+  EXPECT_EQ((Move{game->m_moveList[0].from, game->m_moveList[0].to}), (Move{64, 1}));
+  game->SortMoves();
+  EXPECT_EQ((Move{game->m_moveList[0].from, game->m_moveList[0].to}), (Move{70, 7}));
+  EXPECT_EQ((Move{game->m_moveList[1].from, game->m_moveList[1].to}), (Move{64, 1}));
+}
+
+TEST(BoostPvMove, RaisesTheRememberedCaptureOrClearsTheFlag) {
+  auto game = SearchRootOf(kStartFen);
+  ASSERT_TRUE(game->GenerateCaptures());
+
+  game->m_pv[0] = Move{70, 7};
+  game->m_followPv = 0;  // the caller only boosts while the flag is set; the operation sets it itself
+  game->BoostPvMove();
+  EXPECT_TRUE(game->m_followPv);
+  EXPECT_EQ(game->m_moveList[0].score, 396);
+  EXPECT_EQ(game->m_moveList[1].score, 1396);
+  game->SortMoves();
+  EXPECT_EQ((Move{game->m_moveList[0].from, game->m_moveList[0].to}), (Move{70, 7}));
+
+  auto other = SearchRootOf(kStartFen);
+  ASSERT_TRUE(other->GenerateCaptures());
+  other->m_pv[0] = Move{64, 2};  // same from-square, another to-square: not a match
+  other->m_followPv = 1;
+  other->BoostPvMove();
+  EXPECT_FALSE(other->m_followPv);
+  EXPECT_EQ(other->m_moveList[0].score, 396);
+  EXPECT_EQ(other->m_moveList[1].score, 396);
+}
+
+// RED is in check from the cannon on 13 (through its own pawn on 22) and has three moves: the pawn to 23,
+// the pawn to 21, and the pawn taking the cannon. The depth-1 search plays out like this:
+//   A 22-23: BLACK stands pat at -12 and has no capture; A scores 12 and is the best move.
+//   B 22-21: BLACK's window is (-20000, -12); standing pat at -12 reaches beta, so the node returns at once
+//            (it would have a capture, the king taking the pawn). B scores 12: not better than A.
+//   C 22x13: BLACK stands pat at -59, which raises its alpha. Its one capture, the knight 32 taking the pawn
+//            on 13, leaves RED at 60, at least RED's beta 59, so that node returns 60 at once. The capture
+//            scores -60 for BLACK, below the -59 of standing pat, and it is what the node returns.
+//            C scores 60 and becomes the best move.
+// Four moves are made in all: the three root moves and the one capture.
+TEST(AlphaBeta, WindowAndSignsOfTheCaptureSearch) {
+  const char* kFen = "9/3kc4/4P4/5n3/9/9/9/4KR3/9/9 w";
+  const Move kA{22, 23}, kB{22, 21}, kC{22, 13}, kX{32, 13};
+
+  auto game = SearchRootOf(kFen);
+  ASSERT_TRUE(game->GenerateMoves());
+  ASSERT_EQ(game->m_genEnd[0], 3);
+  const Move listed[3] = {{game->m_moveList[0].from, game->m_moveList[0].to},
+                          {game->m_moveList[1].from, game->m_moveList[1].to},
+                          {game->m_moveList[2].from, game->m_moveList[2].to}};
+  EXPECT_EQ(listed[0], kA);
+  EXPECT_EQ(listed[1], kB);
+  EXPECT_EQ(listed[2], kC);
+  // The fixture's static scores, each for the side to move after the moves.
+  const struct {
+    std::vector<Move> moves;
+    int16_t score;
+  } kStandPat[] = {{{kA}, -12}, {{kB}, -12}, {{kC}, -59}, {{kC, kX}, 60}};
+  for (const auto& s : kStandPat) {
+    for (const Move& m : s.moves) game->MakeMove(m);
+    EXPECT_EQ(game->Evaluate(), s.score);
+    for (size_t i = 0; i < s.moves.size(); ++i) game->UnmakeMove();
+  }
+
+  auto searched = GameOf(kFen);
+  const auto iterations = ThinkWithoutBook(*searched, 1);
+  ASSERT_EQ(iterations.size(), 1u);
+  EXPECT_EQ(iterations[0].score, 60);
+  EXPECT_EQ(iterations[0].nodes, 4u);
+  EXPECT_EQ(searched->m_bestMove, kC);
+  EXPECT_EQ(searched->m_pv[1], kX);
+}
+
+struct QuiescenceCase {
+  const char* fen;
+  int16_t alpha, beta;
+  int16_t score;
+  bool searchesCaptures;
+  const char* why;
+};
+
+// BLACK stands pat at 119. Its one capture, the rook from 9 taking the pawn on 0, brings the rook home
+// beside the knight on 1: that corner counts as undeveloped again, and BLACK is left at 118.
+const QuiescenceCase kQuiescenceCases[] = {
+    {"Pn2k4/r8/9/9/9/9/9/9/9/3K5 b", -20000, 20000, 118, true,
+     "the best capture's score, although standing pat scores more"},
+    {"Pn2k4/r8/9/9/9/9/9/9/9/3K5 b", -20000, 119, 119, false, "stand-pat score at beta: returned at once"},
+    {"Pn2k4/r8/9/9/9/9/9/9/9/3K5 b", -20000, 50, 119, false, "stand-pat score above beta: returned at once"},
+    {"1n2k4/r8/9/9/9/9/9/9/9/3K5 b", -20000, 20000, 130, false, "no capture: the stand-pat score"},
+};
+
+TEST(Quiescence, StandPatCapturesAndTheFollowFlag) {
+  for (const QuiescenceCase& c : kQuiescenceCases) {
+    auto game = SearchRootOf(c.fen);
+    const int16_t standPat = game->Evaluate();
+    game->m_pv[0] = Move{88, 89};
+    game->m_followPv = 1;
+    game->m_searchNodes = 0;
+    EXPECT_EQ(game->Quiescence(c.alpha, c.beta), c.score) << c.why << " (stand pat " << standPat << ")";
+    if (c.searchesCaptures) {
+      EXPECT_EQ(game->m_pv[0], (Move{9, 0})) << c.why;
+      EXPECT_FALSE(game->m_followPv) << c.why << ": the remembered move was not among the captures";
+      EXPECT_EQ(game->m_searchNodes, 1u) << c.why;
+    } else {
+      EXPECT_EQ(game->m_pv[0], (Move{88, 89})) << c.why;
+      EXPECT_TRUE(game->m_followPv) << c.why << ": the flag is left alone";
+      EXPECT_EQ(game->m_searchNodes, 0u) << c.why;
+    }
+    EXPECT_EQ(game->m_ply, 0) << c.why;
+  }
+}
+
+TEST(AlphaBeta, KingCaptureScoresThousandLessThePly) {
+  // RED's rook on 13 may take BLACK's king at once: the root move scores 999. (From depth 2 on the rook's
+  // earlier-listed step to 14, which leaves BLACK no move, scores 20000 instead.)
+  auto game = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 w");
+  Put(*game, 13, ROOK, RED);
+  const auto iterations = ThinkWithoutBook(*game, 1);
+  ASSERT_EQ(iterations.size(), 1u);
+  EXPECT_EQ(iterations[0].score, 999);
+  EXPECT_EQ(game->m_bestMove, (Move{13, 4}));
+
+  // One ply below the root: BLACK's king steps from 4 into the rook's file (a move the search itself never
+  // makes, made here by hand), and RED's capture of it scores 998 in the full-width and the capture search.
+  auto deeper = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 b");
+  Put(*deeper, 12, ROOK, RED);
+  deeper->LoadSearchBoard();
+  deeper->ResetPly();
+  deeper->CountPieces();
+  ASSERT_FALSE(deeper->MakeMove(Move{4, 3}));
+  deeper->m_genBegin[1] = 0;
+  EXPECT_EQ(deeper->AlphaBeta(-20000, 20000, 2), 998);
+  EXPECT_EQ(deeper->Quiescence(-20000, 20000), 998);
+  deeper->UnmakeMove();
+  EXPECT_EQ(deeper->m_ply, 0);
+}
+
+TEST(Think, NoLegalMoveSearchesDepthOneOnly) {
+  const struct {
+    const char* fen;
+    const char* why;
+  } kCases[] = {
+      {"3k5/9/9/9/9/9/9/9/r8/r3K4 w", "checkmated by two rooks"},
+      {"4k4/9/9/9/9/9/9/9/r8/3K5 w", "stalemated: the rook holds 75, the facing kings bar 85"},
+  };
+  for (const auto& c : kCases) {
+    auto game = GameOf(c.fen);
+    const auto iterations = ThinkWithoutBook(*game, 4);
+    ASSERT_EQ(iterations.size(), 1u) << c.why;
+    EXPECT_EQ(iterations[0].depth, 1) << c.why;
+    EXPECT_EQ(iterations[0].score, -20000) << c.why;
+    EXPECT_EQ(iterations[0].nodes, 0u) << c.why;
+    EXPECT_EQ(game->m_bestMove.from, -1) << c.why;
+  }
+}
+
+TEST(Think, SingleLegalMoveStillRunsEveryIteration) {
+  // RED's king on 84 has only 75: 85 would face BLACK's king.
+  auto game = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 w");
+  const auto iterations = ThinkWithoutBook(*game, 4);
+  ASSERT_EQ(iterations.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(iterations[i].depth, i + 1);
+    EXPECT_EQ(iterations[i].bestMove, (Move{84, 75}));
+  }
+  EXPECT_EQ(game->m_bestMove, (Move{84, 75}));
+}
+
+TEST(Think, MateInOneScoresTwentyThousandFromDepthTwo) {
+  // BLACK's king on 4 may go only to 5 (3 faces RED's king, 13 is held by the rook on 9); the rook on 80
+  // mates on 8.
+  auto game = GameOf("4k4/R8/9/9/9/9/9/9/8R/3K5 w");
+  const auto iterations = ThinkWithoutBook(*game, 4);
+  ASSERT_EQ(iterations.size(), 4u);
+  EXPECT_LT(iterations[0].score, 700);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(iterations[i].score, 20000) << "depth " << i + 1;
+
+  // The depth-2 choice leaves BLACK without a legal move.
+  auto replay = GameOf("4k4/R8/9/9/9/9/9/9/8R/3K5 w");
+  replay->LoadSearchBoard();
+  replay->ResetPly();
+  replay->MakeMove(iterations[1].bestMove);
+  replay->m_genBegin[1] = 0;
+  EXPECT_FALSE(replay->GenerateMoves()) << iterations[1].bestMove.from << "-" << iterations[1].bestMove.to;
+}
+
+TEST(Think, LeavesTheSearchBoardAsTheRealGame) {
+  auto game = GameOf("r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w");
+  ThinkWithoutBook(*game, 4);
+  EXPECT_NE(game->m_bestMove.from, -1);
+  EXPECT_EQ(game->m_ply, 0);
+  EXPECT_EQ(game->m_historyDepth, game->m_moveCount);
+  EXPECT_EQ(game->m_searchSide, game->m_side);
+  EXPECT_EQ(game->m_searchXside, game->m_xside);
+  EXPECT_EQ(0, std::memcmp(game->m_searchPiece, game->m_piece, sizeof game->m_piece));
+  EXPECT_EQ(0, std::memcmp(game->m_searchColor, game->m_color, sizeof game->m_color));
+  int8_t counts[2][7];
+  std::memcpy(counts, game->m_pieceCount, sizeof counts);
+  game->CountPieces();
+  EXPECT_EQ(0, std::memcmp(counts, game->m_pieceCount, sizeof counts));
+}
+
+TEST(Think, RememberedCapturesLiveOnIntoTheNextSearch) {
+  const char* kFen = "r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w";
+  auto game = GameOf(kFen);
+  game->m_pv[kMaxPly - 1] = Move{3, 4};  // a ply no search reaches
+  ThinkWithoutBook(*game, 3);
+  const uint64_t firstNodes = game->m_searchNodes;
+  ThinkWithoutBook(*game, 3);
+  const uint64_t secondNodes = game->m_searchNodes;
+
+  auto fresh = GameOf(kFen);
+  ThinkWithoutBook(*fresh, 3);
+  EXPECT_EQ(fresh->m_searchNodes, firstNodes) << "the same start gives the same search";
+  EXPECT_NE(secondNodes, firstNodes) << "the second search starts from the first one's captures";
+  EXPECT_EQ(game->m_pv[kMaxPly - 1], (Move{3, 4}));
+}
+
+std::vector<bool> g_busyCalls;
+void RecordBusy(bool busy) {
+  g_busyCalls.push_back(busy);
+}
+
+TEST(Think, BusyIndicationAroundASearchButNotAroundABookMove) {
+  SetBusyIndicator(&RecordBusy);
+  g_busyCalls.clear();
+  auto game = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 w");
+  ThinkWithoutBook(*game, 2);
+  EXPECT_EQ(g_busyCalls, (std::vector<bool>{true, false}));
+
+  SetBookFile(std::string(NARDU_SOURCE_DIR) + "/res/BOOK.DAT");
+  ASSERT_TRUE(LoadBook());
+  g_busyCalls.clear();
+  auto opening = std::make_unique<CGame>();
+  opening->NewGame();
+  opening->PlayMove(70, 67);  // H2E2, the book's first move; before any move the book proposes nothing
+  opening->SwapSides();
+  opening->m_searchNodes = 12345;
+  opening->Think();
+  EXPECT_EQ(opening->m_bestMove, (Move{7, 24})) << "H9G7, the book's answer";
+  EXPECT_TRUE(g_busyCalls.empty());
+  EXPECT_EQ(opening->m_searchNodes, 12345u) << "a book move searches nothing";
+  SetBusyIndicator(nullptr);
+  SetBookFile("");
+}
+
+// The search's signature on the start position: the moves made and the move chosen. Any change to the
+// search or the rules it stands on shows here.
+TEST(Think, StartPositionSignature) {
+  auto game = GameOf(kStartFen);
+  const auto iterations = ThinkWithoutBook(*game, 4);
+  ASSERT_EQ(iterations.size(), 4u);
+  RecordProperty("nodes", std::to_string(iterations[3].nodes));
+  std::printf("start position: nodes %llu, best %d-%d, score %d\n",
+              static_cast<unsigned long long>(iterations[3].nodes), game->m_bestMove.from,
+              game->m_bestMove.to, iterations[3].score);
+}
+
+}  // namespace
