@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -308,6 +310,21 @@ class BoardViewTest : public QObject {
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
              qsizetype(1));
+  }
+
+  void PreviewShowsOnePage() {
+    Window window;
+    int pages = -1;
+    QTimer::singleShot(0, this, [&pages] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      QVERIFY(preview != nullptr);
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      QVERIFY(widget != nullptr);
+      pages = widget->pageCount();
+      preview->reject();
+    });
+    window.view.OnFilePrintPreview();
+    QCOMPARE(pages, 1);
   }
 
  private:
