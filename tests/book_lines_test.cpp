@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +13,15 @@
 namespace {
 
 const std::string kShippedBook = std::string(NARDU_SOURCE_DIR) + "/res/BOOK.DAT";
+
+// A move as the book writes it: two squares, each a file letter A to I and a rank digit.
+bool IsMoveWord(const std::string& word) {
+  if (word.size() != 4) return false;
+  for (size_t i = 0; i < 4; i += 2) {
+    if (word[i] < 'A' || word[i] > 'I' || word[i + 1] < '0' || word[i + 1] > '9') return false;
+  }
+  return true;
+}
 
 // Reads the shipped book with the program's own reader.
 class ShippedBook : public ::testing::Test {
@@ -31,14 +39,13 @@ TEST_F(ShippedBook, EveryWrittenMoveIsStored) {
   std::string text;
   size_t index = 0;
   int number = 0;
-  const std::regex move("[A-I][0-9][A-I][0-9]");
   while (std::getline(file, text)) {
     ++number;
     std::istringstream words(text.substr(0, text.find(';')));
     std::string word;
     size_t moves = 0;
     while (words >> word) {
-      EXPECT_TRUE(std::regex_match(word, move)) << "line " << number << ": " << word;
+      EXPECT_TRUE(IsMoveWord(word)) << "line " << number << ": " << word;
       ++moves;
     }
     if (moves == 0) continue;
