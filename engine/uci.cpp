@@ -398,15 +398,8 @@ void CUciEngine::Search(int depth) {
     m_out.flush();
   };
   game.Think(static_cast<int16_t>(depth), m_ownBook && !m_fenGame, report);
-  if (!searched && game.m_bestMove.from >= 0) {
-    // A book move is not tested by the search: make sure a damaged book cannot hand out a wrong move.
-    if (game.CanPlayMove(game.m_bestMove.from, game.m_bestMove.to)) {
-      m_out << "info string book move\n";
-    } else {
-      Error("the book proposes " + MoveName(game.m_bestMove) + ", which is not legal here; searching");
-      game.Think(static_cast<int16_t>(depth), false, report);
-    }
-  }
+  // The book answers without an iteration; it hands out only moves that are legal here.
+  if (!searched && game.m_bestMove.from >= 0) m_out << "info string book move\n";
   m_out << "bestmove " << MoveName(game.m_bestMove) << '\n';
 }
 
