@@ -1,5 +1,6 @@
 #include "engine/uci.h"
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -260,11 +261,13 @@ void CUciEngine::SetOption(const std::string& line, const std::vector<std::strin
       return;
     }
     SetBookFile(value);
-    // Read it now, so that a missing or empty file is reported at once.
+    // Read it now, so that a missing or empty file is reported at once. An empty value restores the
+    // usual search for BOOK.DAT.
+    const std::string shown = value.empty() ? std::string("BOOK.DAT") : value;
     if (LoadBook()) {
-      m_out << "info string book " << value << ": " << g_openingBook.size() << " lines\n";
+      m_out << "info string book " << shown << ": " << g_openingBook.size() << " lines\n";
     } else {
-      Error("no book lines could be read from " + (value.empty() ? std::string("BOOK.DAT") : value));
+      Error("no book lines could be read from " + shown);
     }
     // The game lines are kept only while a book is loaded: set the position again to follow the book.
   } else {
