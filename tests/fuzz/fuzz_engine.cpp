@@ -126,12 +126,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> words = Words(line);
     if (line.empty()) continue;
 
-    const bool isGo = !words.empty() && words[0] == "go" && line.find("perft") == std::string::npos;
+    const std::string command = words.empty() ? "" : words[0];
+    const bool isGo = command == "go" && line.find("perft") == std::string::npos;
     if (isGo) *before = engine->Game();
+    const GameSnapshot game(engine->Game());
     const bool goOn = engine->Execute(line);
     const std::string answer = NewOutput(out, seen);
     if (isGo) CheckBestMove(answer, *before);
     FUZZ_CHECK(GameIsSound(engine->Game()));
+    // Only these three commands set the game, and a refused one leaves it as it was; a position command
+    // whose moves stop at a bad one keeps the moves before it.
+    const bool setsGame = command == "position" || command == "ucinewgame" || command == "loadgame";
+    const bool refused = answer.find("info string error") != std::string::npos &&
+                         answer.find("not played") == std::string::npos;
+    if (!setsGame || refused) FUZZ_CHECK(GameSnapshot(engine->Game()) == game);
     if (!goOn) break;
   }
 

@@ -19,6 +19,42 @@ CGame& PlayedGame() {
   return *game;
 }
 
+// What a position of a real game looks like: no side has more pieces of a kind than it starts with, and
+// advisors, elephants and pawns stand only where they can ever go.
+bool PositionCanArise(const CGame& game) {
+  static constexpr int kStartCount[7] = {5, 2, 2, 2, 2, 2, 1};
+  int count[2][8] = {};
+  for (int s = 0; s < kSquareCount; ++s) {
+    const int piece = game.m_piece[s];
+    if (piece == EMPTY) continue;
+    const int color = game.m_color[s];
+    ++count[color][piece];
+    // Seen from BLACK's side of the board.
+    const int own = color == BLACK ? s : 89 - s;
+    const int row = own / 9, column = own % 9;
+    switch (piece) {
+      case ADVISOR:
+        if (own != 3 && own != 5 && own != 13 && own != 21 && own != 23) return false;
+        break;
+      case ELEPHANT:
+        if (own != 2 && own != 6 && own != 18 && own != 22 && own != 26 && own != 38 && own != 42)
+          return false;
+        break;
+      case PAWN:
+        if (row < 3 || (row < 5 && column % 2 != 0)) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  for (int color : {BLACK, RED}) {
+    for (int kind = 0; kind < 7; ++kind) {
+      if (count[color][kind] > kStartCount[kind]) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   FUZZ_CHECK(GameIsSound(*game));
+  FUZZ_CHECK(PositionCanArise(*game));
+  game->LoadSearchBoard();
+  FUZZ_CHECK(!game->IsKingAttacked(game->m_xside));
   FUZZ_CHECK(game->m_moveCount == 0 && game->m_state == GAME_HUMAN_TURN);
   for (const std::string& line : game->m_bookLines) FUZZ_CHECK(line.empty());
 

@@ -46,7 +46,8 @@ run_target() {
   mkdir -p "$work/corpus" "$work/findings"
   if [ -d "tests/fuzz/corpus/$target" ]; then cp -r "tests/fuzz/corpus/$target/." "$work/corpus/"; fi
   local mode=()
-  if ((forks > 1)); then mode=(-fork="$forks" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0); fi
+  if [ -f "tests/fuzz/$target.dict" ]; then mode+=(-dict="$PWD/tests/fuzz/$target.dict"); fi
+  if ((forks > 1)); then mode+=(-fork="$forks" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0); fi
   local status=0
   (cd "$work" && "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" \
     -max_len="${max_len[$target]:-4096}" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
