@@ -22,8 +22,10 @@ constexpr const char* kBookFileName = "BOOK.DAT";
 
 // A line can be useful only up to the longest game; what lies beyond is never compared.
 constexpr size_t kMaxLineBytes = 2 * static_cast<size_t>(kMaxGameMoves) + 2;
-// Beyond this many lines a file is not an opening book; the rest is left unread.
+// Beyond this many lines, or this many bytes, a file is not an opening book (a device that never ends,
+// say); the rest is left unread.
 constexpr size_t kMaxBookLines = 1000000;
+constexpr size_t kMaxBookBytes = size_t{64} << 20;
 
 // Turns the bytes of BOOK.DAT into book lines, one line at a time, however the bytes arrive. A line is
 // scanned as the book notation says: bytes below 'A' (as signed bytes) are skipped, ';' starts a comment,
@@ -98,10 +100,12 @@ class CBookLineReader {
 void ReadBookLines(std::ifstream& file) {
   CBookLineReader reader;
   char buffer[4096];
-  while (!reader.Full()) {
+  size_t total = 0;
+  while (!reader.Full() && total < kMaxBookBytes) {
     file.read(buffer, sizeof buffer);
-    if (file.bad()) return;
     reader.Feed(buffer, static_cast<size_t>(file.gcount()));
+    total += static_cast<size_t>(file.gcount());
+    if (file.bad()) return;
     if (file.eof()) {
       reader.Finish();
       return;
