@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "book/opening_book.h"
 #include "rules/game.h"
@@ -116,9 +117,24 @@ inline void PlayOpening(CGame& game) {
   }
 }
 
+// A file of this process's own in the temporary folder, removed when the process ends.
+inline std::string TemporaryPath(const std::string& name) {
+  struct Remover {
+    std::vector<std::string> paths;
+    ~Remover() {
+      for (const std::string& path : paths) std::remove(path.c_str());
+    }
+  };
+  static Remover remover;
+  const std::string path = "/tmp/nardu-fuzz-" + std::to_string(getpid()) + "-" + name;
+  remover.paths.push_back(path);
+  return path;
+}
+
 // Writes the text to a file of this process's own and makes LoadBook read it next.
 inline std::string UseBookText(const char* name, const uint8_t* data, size_t size) {
-  const std::string path = std::string("/tmp/nardu-fuzz-") + name + "-" + std::to_string(getpid()) + ".dat";
+  static std::string path;
+  if (path.empty()) path = TemporaryPath(std::string(name) + ".dat");
   FILE* file = std::fopen(path.c_str(), "wb");
   FUZZ_CHECK(file != nullptr);
   if (size) FUZZ_CHECK(std::fwrite(data, 1, size, file) == size);

@@ -28,7 +28,7 @@ std::string BookPath() {
 }
 
 std::string GamePath() {
-  static const std::string path = "/tmp/nardu-fuzz-engine-" + std::to_string(getpid()) + ".nrd";
+  static const std::string path = TemporaryPath("engine.nrd");
   return path;
 }
 
