@@ -1,63 +1,276 @@
 // Move generation: every legal move, or every legal capture, of the side to move on the search board,
 // appended with its ordering score to the current ply's list.
+//
+// Every candidate must pass the legality test (IsLegalMove: the own king safe after the move, and the
+// repetition rule). Making, testing and taking back every candidate is what generation costs, so the
+// generator answers the same question more cheaply where it can prove the answer from the position
+// before the move:
+// - When the own king is not attacked before the move and the moving piece is not the king, the king can
+//   only be attacked afterwards through a line or a knight leg that the move changes: the from-point on
+//   the king's row or file or on one of its four diagonal neighbours (the knights' leg points), or the
+//   to-point on the king's row or file (a new cannon screen). A move that touches none of these leaves
+//   every attack on the king as it was: none.
+// - The repetition rule can bar a quiet move only when the piece's way back through the history reaches
+//   the move's destination within the window (before the first capture). That way is found once per
+//   piece, not once per move.
+// Where neither shortcut settles it, the move is made and tested exactly as IsLegalMove does.
+#include <algorithm>
+
 #include "rules/game.h"
 #include "rules/tables.h"
 
 namespace {
 
-// Walks every piece of the side to move in list order; with capturesOnly, only captures are offered.
+constexpr int kRepetitionWindow = 30;
+
+// kLegalMask as the RED side reads it (entry 89 - s).
+constexpr std::array<uint8_t, kSquareCount> MakeRedLegalMask() {
+  std::array<uint8_t, kSquareCount> mask{};
+  for (int s = 0; s < kSquareCount; ++s) mask[s] = kLegalMask[89 - s];
+  return mask;
+}
+constexpr std::array<uint8_t, kSquareCount> kRedLegalMask = MakeRedLegalMask();
+
+// A set of squares in two words.
+struct SquareSet {
+  uint64_t low = 0;
+  uint64_t high = 0;
+  void Add(int square) {
+    if (square < 64) {
+      low |= uint64_t{1} << square;
+    } else {
+      high |= uint64_t{1} << (square - 64);
+    }
+  }
+  bool Has(int square) const { return square < 64 ? (low >> square) & 1 : (high >> (square - 64)) & 1; }
+};
+
+// What one generation knows about the position before any candidate is made.
+class CGenerator {
+ public:
+  explicit CGenerator(CGame& game)
+      : m_game(game),
+        m_piece(game.m_searchPiece),
+        m_color(game.m_searchColor),
+        m_side(game.m_searchSide),
+        m_xside(game.m_searchXside),
+        m_mask(m_side == BLACK ? kLegalMask : kRedLegalMask.data()) {}
+
+  // Sets up the king's lines and the repetition data; false when no candidate can be legal at all.
+  bool Prepare();
+
+  template <bool capturesOnly>
+  void GeneratePieces();
+
+ private:
+  void StartPiece(int from);
+  void Offer(int from, int to, int kind);
+  bool IsLegal(int from, int to, int kind);
+
+  CGame& m_game;
+  const uint8_t* m_piece;
+  const uint8_t* m_color;
+  const int m_side;
+  const int m_xside;
+  const uint8_t* m_mask;
+
+  // True where a changed point may change an attack on the own king: the king's row and file, and (for
+  // the from-point) its diagonal neighbours. With the king attacked or missing every point counts.
+  bool m_fullTest = true;
+  SquareSet m_lines;
+  SquareSet m_linesAndLegs;
+
+  // The repetition rule: whether it can bar anything at this node, and the newest records to walk.
+  bool m_repetitionPossible = false;
+  int m_chainLength = 0;                      // records H(1) .. H(m_chainLength) of the move to come
+  const HistoryRecord* m_previous = nullptr;  // H(1), the newest record before the move
+  SquareSet m_chain;                          // the points the current piece's way back passes
+};
+
+bool CGenerator::Prepare() {
+  CGame& g = m_game;
+  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return false;
+
+  int king = -1;
+  for (const int16_t square : kPalace[m_side]) {
+    if (m_piece[square] == KING) {
+      king = square;
+      break;
+    }
+  }
+  if (king >= 0 && !g.IsAttacked(static_cast<int16_t>(king), static_cast<int16_t>(m_side))) {
+    m_fullTest = false;
+    const int row = king / 9;
+    const int column = king % 9;
+    for (int s = row * 9; s < row * 9 + 9; ++s) m_lines.Add(s);
+    for (int s = column; s < kSquareCount; s += 9) m_lines.Add(s);
+    m_linesAndLegs = m_lines;
+    for (const int16_t leg : kKnightCheckLeg) {
+      const int s = king + leg;
+      if (s >= 0 && s < kSquareCount) m_linesAndLegs.Add(s);
+    }
+  }
+
+  // After the move the history holds depth + 1 records; the rule needs 4, attacking material of the
+  // mover, and no capture among H(1) and H(2). A capture at H(k) further back ends every way back at k.
+  const int depth = g.m_historyDepth;
+  const int8_t* counts = g.m_pieceCount[m_side];
+  if (depth + 1 >= 4 && counts[ROOK] + counts[CANNON] + counts[KNIGHT] + counts[PAWN] != 0) {
+    m_previous = &g.m_moveHistory[depth - 1];
+    const int window = std::min(depth + 1, kRepetitionWindow);
+    m_chainLength = window - 1;
+    m_repetitionPossible = true;
+    for (int j = 1; j <= m_chainLength; ++j) {
+      if (m_previous[1 - j].captured != EMPTY) {
+        m_repetitionPossible = j > 2;
+        m_chainLength = j;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+// Follows the piece on from back through the history: the points it came from, in the window.
+void CGenerator::StartPiece(int from) {
+  m_chain = SquareSet{};
+  if (!m_repetitionPossible) return;
+  int current = from;
+  for (int j = 1; j <= m_chainLength; ++j) {
+    const HistoryRecord& record = m_previous[1 - j];
+    if (record.to == current) {
+      current = record.from;
+      if (current >= 0 && current < kSquareCount) m_chain.Add(current);
+    }
+  }
+}
+
+// The answer of IsLegalMove(from, to), found without making the move where the position proves it.
+inline bool CGenerator::IsLegal(int from, int to, int kind) {
+  if (m_piece[to] == KING) return true;
+  const bool testAttack = m_fullTest || kind == KING || m_linesAndLegs.Has(from) || m_lines.Has(to);
+  const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && m_chain.Has(to);
+  if (!testAttack && !testRepetition) return true;
+  CGame& g = m_game;
+  g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
+  bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
+  if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
+  g.UnmakeMove();
+  return !bad;
+}
+
+// AddMove with the cheaper legality test.
+inline void CGenerator::Offer(int from, int to, int kind) {
+  CGame& g = m_game;
+  const int entry = g.m_genEnd[g.m_ply];
+  if (entry >= kMoveListSize) return;
+  if (!IsLegal(from, to, kind)) return;
+  const int victim = m_piece[to];
+  const int16_t score = victim == EMPTY ? 0 : static_cast<int16_t>((victim + 1) * 100 - kind);
+  g.m_moveList[entry] = MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), score};
+  ++g.m_genEnd[g.m_ply];
+}
+
+// Walks the pieces of the side to move in square order, each kind's directions in table order and each
+// ray outwards; with capturesOnly only moves onto an enemy piece are offered.
+template <bool capturesOnly>
+void CGenerator::GeneratePieces() {
+  for (int s = 0; s < kSquareCount; ++s) {
+    if (m_color[s] != m_side) continue;
+    const int kind = m_piece[s];
+    StartPiece(s);
+    const int origin = kMailboxIndex[s];
+    // Whether a destination may be offered: any non-own point, or an enemy piece only.
+    auto wanted = [&](int t) { return capturesOnly ? m_color[t] == m_xside : m_color[t] != m_side; };
+    switch (kind) {
+      case PAWN: {
+        const int sign = m_side == RED ? -1 : 1;
+        for (int d = 0; d < 3; ++d) {
+          const int t = kMailbox[origin + sign * kMoveOffsets[PAWN][d]];
+          if (t == -1 || !(m_mask[t] & kPieceMask[PAWN])) continue;
+          if (wanted(t)) Offer(s, t, PAWN);
+        }
+        break;
+      }
+      case ADVISOR:
+      case KING:
+        for (int d = 0; d < 4; ++d) {
+          const int t = kMailbox[origin + kMoveOffsets[kind][d]];
+          if (t == -1 || !(m_mask[t] & kPieceMask[kind])) continue;
+          if (wanted(t)) Offer(s, t, kind);
+        }
+        break;
+      case ELEPHANT:
+        for (int d = 0; d < 4; ++d) {
+          const int t = kMailbox[origin + kMoveOffsets[ELEPHANT][d]];
+          if (t == -1 || !(m_mask[t] & kPieceMask[ELEPHANT])) continue;
+          if (wanted(t) && m_color[s + kElephantEye[d]] == EMPTY) Offer(s, t, ELEPHANT);
+        }
+        break;
+      case KNIGHT:
+        // Every point of the board is a knight point, so the mask never stops a knight.
+        for (int d = 0; d < 8; ++d) {
+          const int t = kMailbox[origin + kMoveOffsets[KNIGHT][d]];
+          if (t == -1) continue;
+          if (wanted(t) && m_color[s + kKnightLeg[d]] == EMPTY) Offer(s, t, KNIGHT);
+        }
+        break;
+      case ROOK:
+        for (int d = 0; d < 4; ++d) {
+          const int offset = kMoveOffsets[ROOK][d];
+          int m = origin;
+          for (int step = 0; step < 9; ++step) {
+            m += offset;
+            const int t = kMailbox[m];
+            if (t == -1) break;
+            if (m_color[t] == EMPTY) {
+              if (!capturesOnly) Offer(s, t, ROOK);
+              continue;
+            }
+            if (m_color[t] == m_xside) Offer(s, t, ROOK);
+            break;
+          }
+        }
+        break;
+      case CANNON:
+        for (int d = 0; d < 4; ++d) {
+          const int offset = kMoveOffsets[CANNON][d];
+          int m = origin;
+          int step = 0;
+          // Up to the screen: quiet moves only.
+          for (; step < 9; ++step) {
+            m += offset;
+            const int t = kMailbox[m];
+            if (t == -1) break;
+            if (m_color[t] != EMPTY) break;
+            if (!capturesOnly) Offer(s, t, CANNON);
+          }
+          if (step >= 9 || kMailbox[m] == -1) continue;
+          // Behind the screen: the first piece, taken if it is the enemy's.
+          for (++step; step < 9; ++step) {
+            m += offset;
+            const int t = kMailbox[m];
+            if (t == -1) break;
+            if (m_color[t] == EMPTY) continue;
+            if (m_color[t] == m_xside) Offer(s, t, CANNON);
+            break;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 template <bool capturesOnly>
 bool Generate(CGame& game) {
   const int ply = game.m_ply;
   // The bounds of the next ply are written below; a ply at the end of the bounds gets no list.
   if (ply >= kMaxPly - 1) return false;
   game.m_genEnd[ply] = game.m_genBegin[ply];
-  const int side = game.m_searchSide;
-  const int xside = game.m_searchXside;
-  const uint8_t* color = game.m_searchColor;
-  const uint8_t* piece = game.m_searchPiece;
-  for (int s = 0; s < kSquareCount; ++s) {
-    if (color[s] != side) continue;
-    const int kind = piece[s];
-    const int stepLimit = (kind == ROOK || kind == CANNON) ? 9 : 1;
-    const int sign = (kind == PAWN && side == RED) ? -1 : 1;
-    for (int d = 0; d < 8; ++d) {
-      const int offset = kMoveOffsets[kind][d] * sign;
-      if (offset == 0) break;
-      int m = kMailboxIndex[s];
-      bool screen = false;
-      for (int step = 0; step < stepLimit; ++step) {
-        m += offset;
-        const int t = kMailbox[m];
-        if (t == -1) break;
-        const int mask = side == BLACK ? kLegalMask[t] : kLegalMask[89 - t];
-        if ((mask & kPieceMask[kind]) == 0) break;
-        if (!screen) {
-          if (color[t] != side) {
-            bool offer = true;
-            if (kind == ELEPHANT) {
-              offer = color[s + kElephantEye[d]] == EMPTY;
-            } else if (kind == KNIGHT) {
-              offer = color[s + kKnightLeg[d]] == EMPTY;
-            } else if (kind == CANNON) {
-              offer = color[t] == EMPTY;
-            }
-            if (capturesOnly && color[t] != xside) offer = false;
-            if (offer) game.AddMove(static_cast<int16_t>(s), static_cast<int16_t>(t));
-          }
-          if (color[t] == EMPTY) continue;
-          if (kind == CANNON) {
-            screen = true;
-            continue;
-          }
-          break;
-        }
-        if (color[t] == EMPTY) continue;
-        if (color[t] == xside) game.AddMove(static_cast<int16_t>(s), static_cast<int16_t>(t));
-        break;
-      }
-    }
-  }
+  CGenerator generator(game);
+  if (generator.Prepare()) generator.GeneratePieces<capturesOnly>();
   game.m_genEnd[ply + 1] = game.m_genEnd[ply];
   game.m_genBegin[ply + 1] = game.m_genEnd[ply];
   return game.m_genEnd[ply] > game.m_genBegin[ply];

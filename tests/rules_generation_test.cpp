@@ -1,0 +1,182 @@
+// The generator's lists against a plain walk that offers every candidate to AddMove (which makes, tests
+// and takes back each one), over random games whose histories make the repetition rule bite.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/fen.h"
+#include "rules/game.h"
+#include "rules/tables.h"
+
+namespace {
+
+// The generation walk, step by step as the rules describe it, with every candidate offered to AddMove.
+void PlainGenerate(CGame& game, bool capturesOnly) {
+  const int ply = game.m_ply;
+  game.m_genEnd[ply] = game.m_genBegin[ply];
+  const int side = game.m_searchSide;
+  const int xside = game.m_searchXside;
+  for (int s = 0; s < kSquareCount; ++s) {
+    if (game.m_searchColor[s] != side) continue;
+    const int kind = game.m_searchPiece[s];
+    for (int d = 0; d < 8 && kMoveOffsets[kind][d] != 0; ++d) {
+      int m = kMailboxIndex[s];
+      bool screen = false;
+      const int limit = (kind == ROOK || kind == CANNON) ? 9 : 1;
+      for (int step = 0; step < limit; ++step) {
+        m += (kind == PAWN && side == RED) ? -kMoveOffsets[PAWN][d] : kMoveOffsets[kind][d];
+        const int t = kMailbox[m];
+        if (t == -1) break;
+        const int mask = side == BLACK ? kLegalMask[t] : kLegalMask[89 - t];
+        if (!(mask & kPieceMask[kind])) break;
+        const auto from = static_cast<int16_t>(s);
+        const auto to = static_cast<int16_t>(t);
+        if (!screen) {
+          if (game.m_searchColor[t] != side && (!capturesOnly || game.m_searchColor[t] == xside)) {
+            if (kind == ELEPHANT) {
+              if (game.m_searchColor[s + kElephantEye[d]] == EMPTY) game.AddMove(from, to);
+            } else if (kind == KNIGHT) {
+              if (game.m_searchColor[s + kKnightLeg[d]] == EMPTY) game.AddMove(from, to);
+            } else if (kind == CANNON) {
+              if (game.m_searchColor[t] == EMPTY) game.AddMove(from, to);
+            } else {
+              game.AddMove(from, to);
+            }
+          }
+          if (game.m_searchColor[t] == EMPTY) continue;
+          if (kind == CANNON) {
+            screen = true;
+            continue;
+          }
+          break;
+        }
+        if (game.m_searchColor[t] == EMPTY) continue;
+        if (game.m_searchColor[t] == xside) game.AddMove(from, to);
+        break;
+      }
+    }
+  }
+  game.m_genEnd[ply + 1] = game.m_genEnd[ply];
+  game.m_genBegin[ply + 1] = game.m_genEnd[ply];
+}
+
+std::vector<MoveEntry> ListOf(const CGame& game) {
+  return std::vector<MoveEntry>(game.m_moveList + game.m_genBegin[game.m_ply],
+                                game.m_moveList + game.m_genEnd[game.m_ply]);
+}
+
+// Compares both generators at the current ply, for all moves and for captures; returns the full list.
+std::vector<MoveEntry> CompareAtThisPly(CGame& game, const std::string& where) {
+  std::vector<MoveEntry> lists[2][2];
+  for (int capturesOnly = 0; capturesOnly < 2; ++capturesOnly) {
+    PlainGenerate(game, capturesOnly);
+    lists[0][capturesOnly] = ListOf(game);
+    if (capturesOnly) {
+      game.GenerateCaptures();
+    } else {
+      game.GenerateMoves();
+    }
+    lists[1][capturesOnly] = ListOf(game);
+    const auto& plain = lists[0][capturesOnly];
+    const auto& fast = lists[1][capturesOnly];
+    EXPECT_EQ(plain.size(), fast.size()) << where << (capturesOnly ? " (captures)" : "");
+    for (size_t i = 0; i < std::min(plain.size(), fast.size()); ++i) {
+      const bool same =
+          plain[i].from == fast[i].from && plain[i].to == fast[i].to && plain[i].score == fast[i].score;
+      EXPECT_TRUE(same) << where << (capturesOnly ? " (captures)" : "") << " entry " << i << ": plain "
+                        << plain[i].from << "-" << plain[i].to << "/" << plain[i].score << ", generator "
+                        << fast[i].from << "-" << fast[i].to << "/" << fast[i].score;
+      if (!same) break;
+    }
+  }
+  return lists[1][0];
+}
+
+// Random games on the search board, stacked in the history as a search stacks them. Half the time a side
+// moves the piece it moved two plies ago back to where it came from, so that cycles close and the rule
+// (with its flight exception) decides; captures and checks come from random play.
+TEST(GenerationCrossCheck, GeneratorMatchesPlainWalkOverRandomGames) {
+  const char* starts[] = {
+      kStartFen,
+      "4k4/9/9/8R/r8/9/9/9/9/3K5 w - - 0 1",
+      "2bakab2/9/4n4/9/9/9/9/4N4/9/2BAKAB2 w - - 0 1",
+      "r3k3r/4a4/4b4/4C4/9/9/4c4/4B4/4A4/R3K3R w - - 0 1",
+      "1n1akabn1/8r/b8/2p1C1p2/5C2p/2P1P4/6PcP/4B3R/4A4/r3K1c2 w - - 0 1",
+      "3k5/9/9/3n5/9/9/9/7C1/9/3K5 w - - 0 1",
+  };
+  std::mt19937 random(20261218);
+  int barredSeen = 0;
+  for (const char* fen : starts) {
+    for (int game = 0; game < 12; ++game) {
+      auto g = std::make_unique<CGame>();
+      ASSERT_TRUE(LoadFen(*g, fen)) << fen;
+      // Some games start on top of a longer history of the real game, so that the window is full.
+      g->m_moveCount = static_cast<int16_t>(game % 3 == 0 ? 0 : 40 + game);
+      g->LoadSearchBoard();
+      g->ResetPly();
+      for (int ply = 0; ply < 120; ++ply) {
+        const std::string where =
+            std::string(fen) + " game " + std::to_string(game) + " ply " + std::to_string(ply);
+        const std::vector<MoveEntry> moves = CompareAtThisPly(*g, where);
+        if (::testing::Test::HasFailure()) return;
+        if (moves.empty()) break;
+        // Count the returns that the repetition rule bars (the king being safe).
+        if (g->m_ply >= 2) {
+          const HistoryRecord own = g->m_moveHistory[g->m_historyDepth - 2];
+          if (g->m_searchColor[own.to] == g->m_searchSide && g->m_searchColor[own.from] == EMPTY) {
+            g->MakeMove(Move{own.to, own.from});
+            if (!g->IsKingAttacked(g->m_searchXside) && g->BreaksRepetitionRule(g->m_searchXside))
+              ++barredSeen;
+            g->UnmakeMove();
+          }
+        }
+        MoveEntry pick = moves[random() % moves.size()];
+        if (g->m_ply >= 2 && random() % 2 == 0) {
+          const HistoryRecord& own = g->m_moveHistory[g->m_historyDepth - 2];
+          for (const MoveEntry& e : moves) {
+            if (e.from == own.to && e.to == own.from) pick = e;
+          }
+        }
+        if (g->m_searchPiece[pick.to] == KING) break;
+        g->MakeMove(Move{pick.from, pick.to});
+      }
+    }
+  }
+  EXPECT_GT(barredSeen, 50) << "the histories should make the repetition rule bar moves";
+}
+
+// The red rook stands on 80 after a way of `length - 1` moves that began on 89; its move back home closes
+// a cycle of `length` records, barred only when that fits in the window of the 30 newest records. A
+// capture anywhere on the way back clears it.
+TEST(GenerationCrossCheck, ReturnHomeAtTheEdgeOfTheWindow) {
+  struct Case {
+    int length;
+    int captureAt;  // record index from the oldest that took a piece, -1 none
+    bool barred;
+  };
+  const Case cases[] = {{4, -1, true},  {30, -1, true},  {31, -1, false}, {30, 0, true},
+                        {30, 1, false}, {30, 27, false}, {30, 28, false}};
+  for (const Case& c : cases) {
+    auto game = std::make_unique<CGame>();
+    ASSERT_TRUE(LoadFen(*game, "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/8R/RNBAKABN1 w - - 0 1"));
+    std::vector<int16_t> way = {89};
+    for (int16_t s = 36; static_cast<int>(way.size()) < c.length - 1; ++s) way.push_back(s);
+    way.push_back(80);
+    for (int k = 0; k + 1 < c.length; ++k) {
+      game->m_moveHistory[k] = HistoryRecord{way[k], way[k + 1], k == c.captureAt ? PAWN : EMPTY};
+    }
+    game->m_moveCount = static_cast<int16_t>(c.length - 1);
+    game->LoadSearchBoard();
+    game->ResetPly();
+    const std::string where =
+        "length " + std::to_string(c.length) + " capture " + std::to_string(c.captureAt);
+    bool listed = false;
+    for (const MoveEntry& e : CompareAtThisPly(*game, where)) listed |= e.from == 80 && e.to == 89;
+    EXPECT_EQ(listed, !c.barred) << where;
+  }
+}
+
+}  // namespace
