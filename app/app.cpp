@@ -87,7 +87,7 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   connect(m_mainFrame.get(), &CMainFrame::aboutRequested, this, &CNARDUApp::OnAppAbout);
 
   if (m_registerShell) {
-    RegisterShellFileTypes(QCoreApplication::applicationFilePath(), UserDataHome(), true);
+    RegisterShellFileTypes(QCoreApplication::applicationFilePath(), UserDataHome(), m_runShellTools);
   }
 
   const CCommandLineInfo info = ParseCommandLine(arguments);

@@ -34,8 +34,12 @@ class CNARDUApp : public QObject {
 
   // Who answers the framework's questions; the real dialogs unless set before InitInstance (not owned).
   void SetPrompts(CUserPrompts* prompts) { m_prompts = prompts; }
-  // Whether start-up registers the file type with the desktop (on by default).
-  void SetShellRegistration(bool enabled) { m_registerShell = enabled; }
+  // Whether start-up registers the file type with the desktop, and then runs the desktop's database
+  // tools (both on by default).
+  void SetShellRegistration(bool enabled, bool runTools = true) {
+    m_registerShell = enabled;
+    m_runShellTools = runTools;
+  }
 
   // Starts the program with the command line `arguments` (without the program's name). False when the
   // program is to end now: the main window or the command-line action failed, or a print job is done;
@@ -61,6 +65,7 @@ class CNARDUApp : public QObject {
   std::unique_ptr<CUserPrompts> m_defaultPrompts;
   CUserPrompts* m_prompts = nullptr;
   bool m_registerShell = true;
+  bool m_runShellTools = true;
   int m_exitCode = 0;
   std::unique_ptr<CRecentFileList> m_recentFiles;
   std::unique_ptr<QPrinter> m_printer;

@@ -329,8 +329,10 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
     return false;
   }
   const std::vector<uint8_t>& bytes = archive.Bytes();
+  // Unbuffered, so that a short write (a full disk) shows in write's result: a buffered write would only
+  // fail in the flush inside commit, which then renames the cut-off file over the old one all the same.
   QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   if (written) {
     written = file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
               static_cast<qint64>(bytes.size());

@@ -38,7 +38,9 @@ bool WriteIfDifferent(const QString& path, const QByteArray& bytes, QStringList&
     return false;
   }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  // Unbuffered: a short write must show before commit renames the file into place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+      !file.commit()) {
     errors << QStringLiteral("%1: %2").arg(path, file.errorString());
     return false;
   }

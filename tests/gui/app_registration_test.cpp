@@ -1,0 +1,244 @@
+// The desktop registration of saved games: the MIME type, the desktop entry (whose Exec lines must hand
+// any program path through unchanged and inject nothing), the icons, and a data folder that cannot be
+// written.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "app/shell_registration.h"
+#include "app_test_support.h"
+
+namespace {
+
+// Reads a desktop entry as a launcher does: groups of Key=Value lines. Any other line is kept under the
+// key "!bad" so that a test sees it.
+QMap<QString, QMap<QString, QString>> ParseDesktopEntry(const QString& text) {
+  QMap<QString, QMap<QString, QString>> groups;
+  QString group;
+  for (const QString& line : text.split('\n')) {
+    if (line.isEmpty()) continue;
+    if (line.startsWith('[') && line.endsWith(']')) {
+      group = line.mid(1, line.size() - 2);
+    } else if (line.contains('=')) {
+      groups[group][line.section('=', 0, 0)] = line.section('=', 1);
+    } else {
+      groups[group][QStringLiteral("!bad")] += line;
+    }
+  }
+  return groups;
+}
+
+// Turns an Exec value back into the argument list a launcher runs, with `file` for %f: the escapes of a
+// string value first, then the quoting, then the field codes. Empty when the value breaks the rules.
+QStringList ExecArguments(const QString& value, const QString& file) {
+  QString unescaped;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\') {
+      unescaped += value[i];
+      continue;
+    }
+    if (++i == value.size()) return {};
+    // The escapes of a string value; any other backslash stays for the quoting rules (as launchers do).
+    const QChar c = value[i];
+    if (c == 's') {
+      unescaped += ' ';
+    } else if (c == 'n') {
+      unescaped += '\n';
+    } else if (c == 't') {
+      unescaped += '\t';
+    } else if (c == 'r') {
+      unescaped += '\r';
+    } else if (c == '\\') {
+      unescaped += '\\';
+    } else {
+      unescaped += '\\';
+      unescaped += c;
+    }
+  }
+
+  QStringList arguments;
+  QString current;
+  bool inQuotes = false;
+  bool inArgument = false;
+  for (qsizetype i = 0; i < unescaped.size(); ++i) {
+    const QChar c = unescaped[i];
+    if (inQuotes) {
+      if (c == '"') {
+        inQuotes = false;
+      } else if (c == '\\') {
+        if (++i == unescaped.size()) return {};
+        if (QStringLiteral("\"`$\\").indexOf(unescaped[i]) < 0) return {};
+        current += unescaped[i];
+      } else {
+        current += c;
+      }
+    } else if (c == ' ') {
+      if (inArgument) arguments << current;
+      current.clear();
+      inArgument = false;
+    } else if (c == '"') {
+      inQuotes = inArgument = true;
+    } else if (QStringLiteral("\t\n'\\><~|&;$*?#()`").indexOf(c) >= 0) {
+      return {};  // a reserved character outside quotes
+    } else {
+      current += c;
+      inArgument = true;
+    }
+  }
+  if (inQuotes) return {};
+  if (inArgument) arguments << current;
+
+  for (QString& argument : arguments) {
+    QString expanded;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+      if (argument[i] == '%' && i + 1 < argument.size()) {
+        const QChar code = argument[++i];
+        if (code == '%') expanded += '%';
+        if (code == 'f') expanded += file;
+      } else {
+        expanded += argument[i];
+      }
+    }
+    argument = expanded;
+  }
+  return arguments;
+}
+
+const QString kNastyPaths[] = {
+    "/usr/bin/nardu",
+    "/opt/my games/nardu",
+    "/tmp/\"quoted\" dir/na'rdu",
+    "/tmp/back\\slash\\\\twice/nardu",
+    "/tmp/$HOME/$(id)/`id`/nardu",
+    "/tmp/100%/%f %%u/nardu",
+    "/tmp/semi;colon & pipe|<in>*?#~/nardu",
+    "/tmp/\u00fcn\u00efcode \u5e25/nardu",
+    "/tmp/ends with a backslash\\",
+};
+
+}  // namespace
+
+class AppRegistrationTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<CTemporaryUserFolders> m_folders;
+
+ private slots:
+  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
+
+  void ExecLinesCarryAnyProgramPath() {
+    for (const QString& path : kNastyPaths) {
+      const std::optional<QString> entry = DesktopEntry(path);
+      QVERIFY2(entry.has_value(), qPrintable(path));
+      const auto groups = ParseDesktopEntry(*entry);
+      QCOMPARE(groups.keys(), QStringList({"Desktop Action Open", "Desktop Action Print", "Desktop Entry"}));
+      QCOMPARE(groups["Desktop Entry"].keys(),
+               QStringList({"Actions", "Categories", "Comment", "Exec", "GenericName", "Icon", "MimeType",
+                            "Name", "Terminal", "Type"}));
+      QCOMPARE(groups["Desktop Action Open"].keys(), QStringList({"Exec", "Name"}));
+      QCOMPARE(groups["Desktop Action Print"].keys(), QStringList({"Exec", "Name"}));
+
+      const QString game = QStringLiteral("/home/me/a game.nrd");
+      QCOMPARE(ExecArguments(groups["Desktop Entry"]["Exec"], game), QStringList({path, game}));
+      QCOMPARE(ExecArguments(groups["Desktop Action Open"]["Exec"], game), QStringList({path, game}));
+      QCOMPARE(ExecArguments(groups["Desktop Action Print"]["Exec"], game),
+               QStringList({path, "--print", game}));
+    }
+  }
+
+  void EntryFieldsAndUnsafePaths() {
+    const auto groups = ParseDesktopEntry(*DesktopEntry("/usr/bin/nardu"));
+    const QMap<QString, QString>& entry = groups["Desktop Entry"];
+    QCOMPARE(entry["Type"], QStringLiteral("Application"));
+    QCOMPARE(entry["Name"], QStringLiteral("NARDU"));
+    QCOMPARE(entry["MimeType"], QStringLiteral("application/x-nardu;"));
+    QCOMPARE(entry["Actions"], QStringLiteral("Open;Print;"));
+    QCOMPARE(entry["Icon"], QStringLiteral("nardu"));
+
+    // A line break or another control character could start a line of its own: no entry at all.
+    for (const QString& path : {QStringLiteral("/tmp/x\nExec=/bin/evil"), QStringLiteral("/tmp/tab\there"),
+                                QStringLiteral("/tmp/cr\rhere"), QStringLiteral("/tmp/del\x7fhere")}) {
+      QVERIFY(!DesktopEntry(path).has_value());
+      QVERIFY(!QuoteExecArgument(path).has_value());
+    }
+  }
+
+  void MimePackage() {
+    QXmlStreamReader xml(MimePackageXml());
+    QString type, comment, glob, icon;
+    while (xml.readNextStartElement()) {
+      if (xml.name() == QLatin1String("mime-info")) {
+        QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.freedesktop.org/standards/shared-mime-info"));
+        continue;
+      }
+      if (xml.name() == QLatin1String("mime-type")) {
+        type = xml.attributes().value("type").toString();
+        continue;
+      }
+      if (xml.name() == QLatin1String("comment")) {
+        comment = xml.readElementText();
+        continue;
+      }
+      if (xml.name() == QLatin1String("glob")) glob = xml.attributes().value("pattern").toString();
+      if (xml.name() == QLatin1String("icon")) icon = xml.attributes().value("name").toString();
+      xml.skipCurrentElement();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(type, QStringLiteral("application/x-nardu"));
+    QCOMPARE(comment, QStringLiteral("NARDU Document"));
+    QCOMPARE(glob, QStringLiteral("*.nrd"));
+    QCOMPARE(icon, QStringLiteral("application-x-nardu"));
+  }
+
+  void WritesTheFilesOnceUnderTheDataFolder() {
+    const QString home = m_folders->Path("registration");
+    const QString program = QStringLiteral("/opt/NARDU \"1.0\"/bin/nardu");
+    CShellRegistrationResult result = RegisterShellFileTypes(program, home, false);
+    QVERIFY2(result.errors.isEmpty(), qPrintable(result.errors.join('\n')));
+    QVERIFY(result.changed);
+    QCOMPARE(ReadAll(home + "/mime/packages/nardu.xml"), MimePackageXml().toUtf8());
+    QCOMPARE(ReadAll(home + "/applications/nardu.desktop"), DesktopEntry(program)->toUtf8());
+    QVERIFY(QFile::exists(home + "/icons/hicolor/32x32/apps/nardu.png"));
+    QVERIFY(QFile::exists(home + "/icons/hicolor/32x32/mimetypes/application-x-nardu.png"));
+
+    // Unchanged at the next start; a program that moved gets its entry rewritten.
+    QVERIFY(!RegisterShellFileTypes(program, home, false).changed);
+    QVERIFY(RegisterShellFileTypes("/usr/bin/nardu", home, false).changed);
+    QCOMPARE(ReadAll(home + "/applications/nardu.desktop"), DesktopEntry("/usr/bin/nardu")->toUtf8());
+  }
+
+  void AnUnwritableDataFolderBreaksNothing() {
+    // A data folder below a plain file cannot be made, not even by root.
+    const QString blocker = m_folders->Path("blocker");
+    QVERIFY(WriteAll(blocker, "a file"));
+    const CShellRegistrationResult result =
+        RegisterShellFileTypes("/usr/bin/nardu", blocker + "/share", true);
+    QVERIFY(!result.changed);
+    QVERIFY(!result.errors.isEmpty());
+    QCOMPARE(ReadAll(blocker), QByteArray("a file"));
+
+    // A program path that cannot go into an entry: the rest is still registered.
+    const QString home = m_folders->Path("partial");
+    const CShellRegistrationResult partial = RegisterShellFileTypes("/tmp/x\ny", home, false);
+    QCOMPARE(partial.errors.size(), 1);
+    QVERIFY(QFile::exists(home + "/mime/packages/nardu.xml"));
+    QVERIFY(!QFile::exists(home + "/applications/nardu.desktop"));
+  }
+
+  void StartUpRegistersForTheUser() {
+    CScriptedPrompts prompts;
+    CNARDUApp app;
+    app.SetPrompts(&prompts);
+    app.SetShellRegistration(true, false);
+    QVERIFY(app.InitInstance({}));
+    const QByteArray entry = ReadAll(m_folders->DataHome() + "/applications/nardu.desktop");
+    QCOMPARE(entry, DesktopEntry(QCoreApplication::applicationFilePath())->toUtf8());
+    QVERIFY(QFile::exists(m_folders->DataHome() + "/mime/packages/nardu.xml"));
+  }
+};
+
+QTEST_MAIN(AppRegistrationTest)
+#include "app_registration_test.moc"
