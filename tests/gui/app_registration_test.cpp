@@ -191,6 +191,8 @@ class AppRegistrationTest : public QObject {
     QCOMPARE(comment, QStringLiteral("NARDU Document"));
     QCOMPARE(glob, QStringLiteral("*.nrd"));
     QCOMPARE(icon, QStringLiteral("application-x-nardu"));
+    // The copy installed system-wide is the same type.
+    QCOMPARE(ReadAll(QStringLiteral(NARDU_SOURCE_DIR "/res/nardu-mime.xml")), MimePackageXml().toUtf8());
   }
 
   void WritesTheFilesOnceUnderTheDataFolder() {
