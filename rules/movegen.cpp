@@ -7,9 +7,11 @@
 // before the move:
 // - When the own king is not attacked before the move and the moving piece is not the king, the king can
 //   only be attacked afterwards through a line or a knight leg that the move changes: the from-point on
-//   the king's row or file or on one of its four diagonal neighbours (the knights' leg points), or the
-//   to-point on the king's row or file (a new cannon screen). A move that touches none of these leaves
-//   every attack on the king as it was: none.
+//   the king's row or file (a line opens) or on one of its four diagonal neighbours (a knight's leg point
+//   clears), or the to-point on the king's row or file (a new cannon screen). Every other ray and knight
+//   attacks after the move exactly as before: not at all. So only the changed rays are walked, as the
+//   attack test walks them, on the board as it will be after the move, and only the knights whose leg
+//   point the move clears are looked at.
 // - The repetition rule can bar a quiet move only when the piece's way back through the history reaches
 //   the move's destination within the window (before the first capture). That way is found once per
 //   piece, not once per move.
@@ -66,6 +68,8 @@ class CGenerator {
   void StartPiece(int from);
   void Offer(int from, int to, int kind);
   bool IsLegal(int from, int to, int kind);
+  bool RayAttacksKing(int direction, int from, int to) const;
+  bool KingAttackedAfter(int from, int to) const;
 
   CGame& m_game;
   const uint8_t* m_piece;
@@ -74,11 +78,15 @@ class CGenerator {
   const int m_xside;
   const uint8_t* m_mask;
 
-  // True where a changed point may change an attack on the own king: the king's row and file, and (for
-  // the from-point) its diagonal neighbours. With the king attacked or missing every point counts.
+  // With the own king attacked before the move, or missing, every candidate gets the full test.
   bool m_fullTest = true;
-  SquareSet m_lines;
-  SquareSet m_linesAndLegs;
+  int m_king = -1;
+  int m_kingIndex = 0;  // the king's index in kMailbox
+  int m_behind = 0;     // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
+  // Per square: the ray from the king that passes it (0 left, 1 right, 2 up, 3 down), else -1.
+  int8_t m_rayOf[kSquareCount];
+  // Per square: the knight directions whose leg point it is (a bit per direction), else 0.
+  uint8_t m_legOf[kSquareCount];
 
   // The repetition rule: whether it can bar anything at this node, and the newest records to walk.
   bool m_repetitionPossible = false;
@@ -100,14 +108,20 @@ bool CGenerator::Prepare() {
   }
   if (king >= 0 && !g.IsAttacked(static_cast<int16_t>(king), static_cast<int16_t>(m_side))) {
     m_fullTest = false;
-    const int row = king / 9;
-    const int column = king % 9;
-    for (int s = row * 9; s < row * 9 + 9; ++s) m_lines.Add(s);
-    for (int s = column; s < kSquareCount; s += 9) m_lines.Add(s);
-    m_linesAndLegs = m_lines;
-    for (const int16_t leg : kKnightCheckLeg) {
-      const int s = king + leg;
-      if (s >= 0 && s < kSquareCount) m_linesAndLegs.Add(s);
+    m_king = king;
+    m_kingIndex = kMailboxIndex[king];
+    m_behind = m_side == BLACK ? 2 : 3;
+    std::fill(std::begin(m_rayOf), std::end(m_rayOf), static_cast<int8_t>(-1));
+    std::fill(std::begin(m_legOf), std::end(m_legOf), static_cast<uint8_t>(0));
+    for (int direction = 0; direction < 4; ++direction) {
+      for (int m = m_kingIndex + kMoveOffsets[ROOK][direction]; kMailbox[m] != -1;
+           m += kMoveOffsets[ROOK][direction]) {
+        m_rayOf[kMailbox[m]] = static_cast<int8_t>(direction);
+      }
+    }
+    for (int d = 0; d < 8; ++d) {
+      const int leg = king + kKnightCheckLeg[d];
+      if (leg >= 0 && leg < kSquareCount) m_legOf[leg] |= static_cast<uint8_t>(1 << d);
     }
   }
 
@@ -145,16 +159,62 @@ void CGenerator::StartPiece(int from) {
   }
 }
 
+// One ray of the attack test from the own king, on the board as it will be after the move from-to (from
+// empty, to held by the mover): true when an enemy rook, king, adjacent pawn or cannon behind one screen
+// attacks along it.
+bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
+  const int offset = kMoveOffsets[ROOK][direction];
+  int m = m_kingIndex;
+  bool screen = false;
+  for (int step = 0; step < 9; ++step) {
+    m += offset;
+    const int t = kMailbox[m];
+    if (t == -1) return false;
+    const int color = t == from ? EMPTY : t == to ? m_side : m_color[t];
+    if (!screen) {
+      if (color == m_xside) {
+        const int piece = m_piece[t];
+        // An enemy king on the line faces the own king.
+        if (piece == ROOK || piece == KING) return true;
+        if (piece == PAWN && step == 0 && direction != m_behind) return true;
+      }
+      if (color != EMPTY) screen = true;
+    } else if (color != EMPTY) {
+      return color == m_xside && m_piece[t] == CANNON;
+    }
+  }
+  return false;
+}
+
+// Whether the own king, not attacked now, is attacked after the non-king move from-to.
+inline bool CGenerator::KingAttackedAfter(int from, int to) const {
+  if (m_rayOf[from] >= 0 && RayAttacksKing(m_rayOf[from], from, to)) return true;
+  if (m_rayOf[to] >= 0 && m_rayOf[to] != m_rayOf[from] && RayAttacksKing(m_rayOf[to], from, to)) return true;
+  // A knight whose leg point the move clears (unless the move takes that knight).
+  for (unsigned legs = m_legOf[from]; legs != 0; legs &= legs - 1) {
+    const int d = __builtin_ctz(legs);
+    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
+    if (t != -1 && t != to && m_color[t] == m_xside && m_piece[t] == KNIGHT) return true;
+  }
+  return false;
+}
+
 // The answer of IsLegalMove(from, to), found without making the move where the position proves it.
 inline bool CGenerator::IsLegal(int from, int to, int kind) {
   if (m_piece[to] == KING) return true;
-  const bool testAttack = m_fullTest || kind == KING || m_linesAndLegs.Has(from) || m_lines.Has(to);
   const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && m_chain.Has(to);
-  if (!testAttack && !testRepetition) return true;
   CGame& g = m_game;
+  if (m_fullTest || kind == KING) {
+    g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
+    bool bad = g.IsKingAttacked(g.m_searchXside);
+    if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
+    g.UnmakeMove();
+    return !bad;
+  }
+  if (KingAttackedAfter(from, to)) return false;
+  if (!testRepetition) return true;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
-  bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
-  if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
+  const bool bad = g.BreaksRepetitionRule(g.m_searchXside);
   g.UnmakeMove();
   return !bad;
 }

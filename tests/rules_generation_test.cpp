@@ -106,6 +106,9 @@ TEST(GenerationCrossCheck, GeneratorMatchesPlainWalkOverRandomGames) {
       "r3k3r/4a4/4b4/4C4/9/9/4c4/4B4/4A4/R3K3R w - - 0 1",
       "1n1akabn1/8r/b8/2p1C1p2/5C2p/2P1P4/6PcP/4B3R/4A4/r3K1c2 w - - 0 1",
       "3k5/9/9/3n5/9/9/9/7C1/9/3K5 w - - 0 1",
+      "5k3/9/9/9/9/9/9/9/2nR5/4K4 w - - 0 1",
+      "2C4n1/4k4/9/1n2p4/c5p2/4P1p2/P1p6/4R1N2/9/4K1B2 w - - 0 1",
+      "r1bk1abn1/5r3/3c5/p1R1p1p1p/9/2P1P4/P1N3P1P/B3C2c1/4K4/R2A1ABN1 w - - 0 1",
   };
   std::mt19937 random(20261218);
   int barredSeen = 0;
