@@ -86,4 +86,12 @@ void BM_Evaluate(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluate);
 
+void BM_EvaluateMaterial(benchmark::State& state) {
+  auto game = std::make_unique<CGame>();
+  LoadFen(*game, kNotablePositions[2]);
+  game->LoadSearchBoard();
+  for (auto _ : state) benchmark::DoNotOptimize(game->EvaluateMaterial());
+}
+BENCHMARK(BM_EvaluateMaterial);
+
 }  // namespace

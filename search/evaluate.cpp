@@ -1,6 +1,7 @@
 // The static evaluation: the piece-square tables, and the material-balance and development term.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "rules/game.h"
 
@@ -121,9 +122,9 @@ constexpr PieceSquareTables MakePieceSquare() {
 
 constexpr PieceSquareTables kTables = MakePieceSquare();
 
-// The signed contribution of each (colour, piece) a point can hold, laid out per square so that one
-// pass over the board reads 16 neighbouring bytes per point. Index 8 x (colour & 1) + piece: BLACK
-// pieces add, RED pieces subtract; an empty point (piece EMPTY, colour EMPTY) lands on a zero entry.
+// The signed contribution of each (colour, piece) a point can hold, laid out per square. Index
+// 8 x (colour & 1) + piece: BLACK pieces add, RED pieces subtract; an empty point (piece EMPTY, colour
+// EMPTY) lands on a zero entry.
 constexpr std::array<std::array<int8_t, 16>, kSquareCount> MakeSignedPieceSquare() {
   std::array<std::array<int8_t, 16>, kSquareCount> table{};
   for (int s = 0; s < kSquareCount; ++s) {
@@ -137,65 +138,154 @@ constexpr std::array<std::array<int8_t, 16>, kSquareCount> MakeSignedPieceSquare
 
 constexpr auto kSignedPieceSquare = MakeSignedPieceSquare();
 
-constexpr int16_t kStartWeight[6] = {-2, -3, -3, -4, -4, -5};
+// BLACK's piece-square total minus RED's, one point at a time.
+inline int ScalarPieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  int sum = 0;
+  for (int s = 0; s < kSquareCount; ++s) sum += kSignedPieceSquare[s][((color[s] & 1) << 3) | (piece[s] & 7)];
+  return sum;
+}
 
-// One corner whose rook and knight have not moved yet.
-struct Corner {
-  int owner;
-  int rookSquare;
-  int knightSquare;
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same total 32 points at a time, in the AVX2 instruction set (about three times as fast). For every
+// kind a row of 96 bytes holds that kind's value on each square (the last 6 bytes unused), BLACK's and
+// RED's apart; a point takes the row of its piece and the half of its colour. The board's 90 points are
+// read as two blocks of 32 and a last block of 32 that starts at square 58 and so overlaps the second by
+// 6 points, which it leaves out.
+constexpr int kBlockWidth = 32;
+using ByteVector = uint8_t __attribute__((vector_size(kBlockWidth)));
+using SignedByteVector = int8_t __attribute__((vector_size(kBlockWidth)));
+using WordVector = int16_t __attribute__((vector_size(2 * kBlockWidth)));
+
+constexpr int kBlockCount = 3;
+constexpr int kBlockStart[kBlockCount] = {0, 32, 58};
+constexpr int kOverlap = 6;  // points of the last block that the second already counted
+
+struct alignas(32) VectorTables {
+  uint8_t value[7][2][96];
 };
-constexpr Corner kCorners[4] = {{BLACK, 0, 1}, {BLACK, 8, 7}, {RED, 81, 82}, {RED, 89, 88}};
+
+constexpr VectorTables MakeVectorTables() {
+  VectorTables tables{};
+  for (int kind = 0; kind < 7; ++kind) {
+    for (int s = 0; s < kSquareCount; ++s) {
+      tables.value[kind][BLACK][s] = static_cast<uint8_t>(kTables.value[kind][BLACK][s]);
+      tables.value[kind][RED][s] = static_cast<uint8_t>(kTables.value[kind][RED][s]);
+    }
+  }
+  return tables;
+}
+
+constexpr VectorTables kVectorTables = MakeVectorTables();
+
+[[gnu::target("avx2")]] int VectorPieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  WordVector total{};
+  for (int b = 0; b < kBlockCount; ++b) {
+    const int start = kBlockStart[b];
+    ByteVector pieces, colors;
+    std::memcpy(&pieces, piece + start, sizeof pieces);
+    std::memcpy(&colors, color + start, sizeof colors);
+    ByteVector black{};
+    ByteVector red{};
+    for (int kind = 0; kind < 7; ++kind) {
+      const ByteVector isKind = reinterpret_cast<ByteVector>(pieces == static_cast<uint8_t>(kind));
+      ByteVector blackValue, redValue;
+      std::memcpy(&blackValue, &kVectorTables.value[kind][BLACK][start], sizeof blackValue);
+      std::memcpy(&redValue, &kVectorTables.value[kind][RED][start], sizeof redValue);
+      black |= isKind & blackValue;
+      red |= isKind & redValue;
+    }
+    black &= reinterpret_cast<ByteVector>(colors == static_cast<uint8_t>(BLACK));
+    red &= reinterpret_cast<ByteVector>(colors == static_cast<uint8_t>(RED));
+    // At most 94 each, and only one of the two is non-zero on a point: the difference fits a signed byte.
+    SignedByteVector signedValue = reinterpret_cast<SignedByteVector>(black - red);
+    if (b == kBlockCount - 1) {
+      for (int i = 0; i < kOverlap; ++i) signedValue[i] = 0;
+    }
+    total += __builtin_convertvector(signedValue, WordVector);
+  }
+  int sum = 0;
+  for (int i = 0; i < kBlockWidth; ++i) sum += total[i];
+  return sum;
+}
+
+#if defined(__AVX2__)
+inline int PieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  return VectorPieceSquareBalance(piece, color);
+}
+#else
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+inline int PieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  return kHasAvx2 ? VectorPieceSquareBalance(piece, color) : ScalarPieceSquareBalance(piece, color);
+}
+#endif
+#else
+inline int PieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  return ScalarPieceSquareBalance(piece, color);
+}
+#endif
+
+// The material term of one colour: its pieces times their weights. The weights are set up afresh from
+// the start values at every call and rise when the other colour lacks defenders: its missing advisors
+// make this colour's rooks, knights and pawns weigh more, its missing elephants the rooks, cannons and
+// pawns. The start values are negative: what a piece is worth comes from the piece-square tables.
+inline int MaterialOf(const int8_t (&own)[7], const int8_t (&other)[7]) {
+  int pawn = -2;
+  constexpr int advisor = -3;
+  constexpr int elephant = -3;
+  int knight = -4;
+  int cannon = -4;
+  int rook = -5;
+  if (other[ADVISOR] < 2) {
+    rook += 4;
+    knight += 2;
+    pawn += 1;
+  }
+  if (other[ELEPHANT] < 2) {
+    rook += 2;
+    cannon += 2;
+    pawn += 1;
+  }
+  return own[PAWN] * pawn + own[ADVISOR] * advisor + own[ELEPHANT] * elephant + own[KNIGHT] * knight +
+         own[CANNON] * cannon + own[ROOK] * rook;
+}
+
+// The development bonus of one colour: -10 for each of its two corners whose rook point holds a rook and
+// whose knight point holds a knight of that colour (any rook and knight, not only the ones that started
+// there).
+inline int DevelopmentOf(const uint8_t* piece, const uint8_t* color, int owner) {
+  const int left = owner == BLACK ? 0 : 81;  // the rook point of the left corner; its knight is beside it
+  const int right = left + 8;
+  int bonus = 0;
+  if (color[left] == owner && color[left + 1] == owner && piece[left] == ROOK && piece[left + 1] == KNIGHT) {
+    bonus -= 10;
+  }
+  if (color[right] == owner && color[right - 1] == owner && piece[right] == ROOK &&
+      piece[right - 1] == KNIGHT) {
+    bonus -= 10;
+  }
+  return bonus;
+}
 
 }  // namespace
 
 const int8_t (&kPieceSquare)[7][2][kSquareCount] = kTables.value;
 
 int16_t CGame::Evaluate() {
-  int sum = 0;
-  for (int s = 0; s < kSquareCount; ++s) {
-    sum += kSignedPieceSquare[s][((m_searchColor[s] & 1) << 3) | (m_searchPiece[s] & 7)];
-  }
+  int sum = PieceSquareBalance(m_searchPiece, m_searchColor);
   if (m_searchSide == RED) sum = -sum;
   return static_cast<int16_t>(sum + EvaluateMaterial());
 }
 
 int16_t CGame::EvaluateMaterial() {
-  int16_t weight[2][6];
-  int16_t bonus[2] = {0, 0};
-  for (int c = 0; c < 2; ++c) {
-    for (int kind = PAWN; kind <= ROOK; ++kind) weight[c][kind] = kStartWeight[kind];
-  }
-
-  // A colour's missing defenders make the other colour's attackers weigh more.
-  for (int c = BLACK; c <= RED; ++c) {
-    const int o = 1 - c;
-    if (m_pieceCount[c][ADVISOR] < 2) {
-      weight[o][ROOK] += 4;
-      weight[o][KNIGHT] += 2;
-      weight[o][PAWN] += 1;
-    }
-    if (m_pieceCount[c][ELEPHANT] < 2) {
-      weight[o][ROOK] += 2;
-      weight[o][CANNON] += 2;
-      weight[o][PAWN] += 1;
-    }
-  }
-
-  // Any rook and knight of the owner count, not only the ones that started there.
-  for (const Corner& corner : kCorners) {
-    if (m_searchColor[corner.rookSquare] == corner.owner &&
-        m_searchColor[corner.knightSquare] == corner.owner && m_searchPiece[corner.rookSquare] == ROOK &&
-        m_searchPiece[corner.knightSquare] == KNIGHT) {
-      bonus[corner.owner] -= 10;
-    }
-  }
-
   const int side = m_searchSide;
   const int xside = m_searchXside;
-  int term = bonus[side] - bonus[xside];
-  for (int kind = PAWN; kind <= ROOK; ++kind) {
-    term += m_pieceCount[side][kind] * weight[side][kind] - m_pieceCount[xside][kind] * weight[xside][kind];
-  }
+  const int term = DevelopmentOf(m_searchPiece, m_searchColor, side) -
+                   DevelopmentOf(m_searchPiece, m_searchColor, xside) +
+                   MaterialOf(m_pieceCount[side], m_pieceCount[xside]) -
+                   MaterialOf(m_pieceCount[xside], m_pieceCount[side]);
   return static_cast<int16_t>(term);
 }
