@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +32,14 @@ constexpr const char* kRedKingInCheck = "3k5/9/9/9/4R4/4R4/9/9/9/r3K4 w";
 
 QPoint Centre(int16_t square) {
   return theBoardRenderer.GetSquareRect(square).center();
+}
+
+// Whether what a window shows now (its backing store) is what a full repaint would draw.
+bool ShowsCurrentBoard(QWidget& widget) {
+  const QImage shown =
+      widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawn = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return !shown.isNull() && shown == drawn;
 }
 
 // Answers every message box that opens, keeping its caption and text.
@@ -208,6 +217,30 @@ class BoardViewTest : public QObject {
     QCOMPARE(m_answerer->m_boxes.size(), 1);
   }
 
+  // A whole game by clicks: the human plays legal moves picked in a fixed pattern until the game ends.
+  // After every reply the window shows exactly the game's position.
+  void WholeGameByClicks() {
+    Window window;
+    CGame& game = window.game();
+    while (game.m_state == GAME_HUMAN_TURN && game.GetMoveCount() < 400) {
+      game.LoadSearchBoard();
+      game.ResetPly();
+      game.GenerateMoves();
+      const int count = game.m_genEnd[0] - game.m_genBegin[0];
+      QVERIFY(count > 0);
+      const MoveEntry move = game.m_moveList[game.m_genBegin[0] + (game.GetMoveCount() * 7) % count];
+      window.Click(move.from);
+      window.Click(move.to);
+      QCOMPARE(game.m_piece[move.from], uint8_t(EMPTY));
+      QTRY_VERIFY_WITH_TIMEOUT(game.m_state != GAME_COMPUTER_TURN, 120000);
+      QVERIFY(ShowsCurrentBoard(window.view));
+    }
+    QCOMPARE(game.m_state, int16_t(GAME_OVER));
+    QCOMPARE(m_answerer->m_boxes.size(), 1);
+    QVERIFY(m_answerer->m_boxes[0].text == QStringLiteral("Computer Won") ||
+            m_answerer->m_boxes[0].text == QStringLiteral("Congturation! Human Won"));
+  }
+
   // A game saved while the computer was to move: it moves as soon as the game is read, here taking the
   // king, whether the game is read before its view exists or after.
   void ReadGameWithTheComputerToMove() {
@@ -273,16 +306,20 @@ class BoardViewTest : public QObject {
     window.Click(67);
     QVERIFY(recorder.m_painted.contains(theBoardRenderer.GetSquareRect(70)));
     QVERIFY(recorder.m_painted.contains(theBoardRenderer.GetSquareRect(67)));
+    QVERIFY(ShowsCurrentBoard(second));
     QCOMPARE(second.SelectedSquare(), int16_t(64));
     QTRY_COMPARE_WITH_TIMEOUT(window.game().m_state, int16_t(GAME_HUMAN_TURN), 120000);
     const Move reply = window.game().m_bestMove;
     QVERIFY(recorder.m_painted.contains(theBoardRenderer.GetSquareRect(reply.to)));
+    QVERIFY(ShowsCurrentBoard(second));
 
     // The second window acts on the position as it is drawn there.
     recorder.m_painted = QRegion();
     second.OnEditUndo();
     QVERIFY(recorder.m_painted.contains(theBoardRenderer.GetSquareRect(reply.from)));
     QCOMPARE(window.game().GetMoveCount(), 1);
+    QVERIFY(ShowsCurrentBoard(window.view));
+    QVERIFY(ShowsCurrentBoard(second));
     // Both windows draw the same board; they differ only in the second one's selection frame.
     QImage first = window.view.grab().toImage();
     QImage other = second.grab().toImage();
