@@ -326,16 +326,26 @@ TEST(Think, BusyIndicationAroundASearchButNotAroundABookMove) {
   SetBookFile("");
 }
 
-// The search's signature on the start position: the moves made and the move chosen. Any change to the
-// search or the rules it stands on shows here.
-TEST(Think, StartPositionSignature) {
-  auto game = GameOf(kStartFen);
-  const auto iterations = ThinkWithoutBook(*game, 4);
-  ASSERT_EQ(iterations.size(), 4u);
-  RecordProperty("nodes", std::to_string(iterations[3].nodes));
-  std::printf("start position: nodes %llu, best %d-%d, score %d\n",
-              static_cast<unsigned long long>(iterations[3].nodes), game->m_bestMove.from,
-              game->m_bestMove.to, iterations[3].score);
+// The search's signature: the moves made over all four iterations and the move chosen. It changes only
+// when the search, or the rules below it, visit another tree.
+TEST(Think, SearchSignature) {
+  const struct {
+    const char* fen;
+    uint64_t nodes;
+    Move best;
+  } kCases[] = {
+      {kStartFen, 69981, {82, 65}},
+      {"3a1k3/4a1P2/4b4/9/2b6/9/1n7/3A5/4A4/3K2B2 b", 1608, {5, 4}},
+      {"2b1k4/3Pa4/4b1n2/p3p4/9/P3P4/5Cn2/8c/3N5/3AK4 b", 16438, {13, 5}},
+      {"4k1b2/7C1/1R2b4/p2n4r/6p1p/P4p3/3p2P1c/1N2B4/4A1N2/3A1KB2 w", 52775, {16, 7}},
+  };
+  for (const auto& c : kCases) {
+    auto game = GameOf(c.fen);
+    const auto iterations = ThinkWithoutBook(*game, 4);
+    ASSERT_EQ(iterations.size(), 4u) << c.fen;
+    EXPECT_EQ(iterations[3].nodes, c.nodes) << c.fen;
+    EXPECT_EQ(game->m_bestMove, c.best) << c.fen;
+  }
 }
 
 }  // namespace
