@@ -35,10 +35,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://nardu.invalid/")
-# The Qt 6 runtime by name, and the C and C++ libraries as dpkg-shlibdeps finds them. The MIME and desktop
-# databases are refreshed by the triggers of shared-mime-info and desktop-file-utils.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4)")
+# The dependencies (the Qt 6 runtime libraries, the C and C++ libraries) as dpkg-shlibdeps finds them
+# in the programs. The MIME and desktop databases are refreshed by the triggers of shared-mime-info and
+# desktop-file-utils.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 include(CPack)
