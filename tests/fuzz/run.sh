@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer with ASan and UBSan) in build/fuzz and runs each one for a
-# bounded time on a copy of its committed corpus, so that the corpus in the tree stays as committed.
-# Every committed input, the reproducers of fixed faults included, is run first. Exits non-zero when a
-# target finds anything (a crash, a failed check, a leak, a time-out).
+# bounded time on its committed corpus, copied into build/fuzz (where it grows from run to run), so that
+# the corpus in the tree stays as committed. Every committed input, the reproducers of fixed faults
+# included, is run first. Exits non-zero when a target finds anything (a crash, a failed check, a leak, a
+# time-out).
 #
 #   tests/fuzz/run.sh                  every target, 20 seconds each
 #   tests/fuzz/run.sh fen book         only these targets
@@ -38,11 +39,12 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-# Runs one target; its log, working corpus and findings go to build/fuzz/run/<target>/.
+# Runs one target; its log, working corpus and findings go to build/fuzz/run/<target>/. The working
+# corpus is kept from run to run, so that later runs start from what earlier ones found.
 run_target() {
   local target=$1
   local work="$build/run/$target"
-  rm -rf "$work"
+  rm -rf "$work/findings" "$work/log" "$work/status"
   mkdir -p "$work/corpus" "$work/findings"
   if [ -d "tests/fuzz/corpus/$target" ]; then cp -r "tests/fuzz/corpus/$target/." "$work/corpus/"; fi
   local mode=()
