@@ -160,6 +160,17 @@ constexpr int kBlockCount = 3;
 constexpr int kBlockStart[kBlockCount] = {0, 32, 58};
 constexpr int kOverlap = 6;  // points of the last block that the second already counted
 
+struct alignas(32) BlockMask {
+  uint8_t keep[kBlockWidth];
+};
+
+constexpr BlockMask MakeLastBlockMask() {
+  BlockMask mask{};
+  for (int i = kOverlap; i < kBlockWidth; ++i) mask.keep[i] = 0xff;
+  return mask;
+}
+constexpr BlockMask kLastBlockMask = MakeLastBlockMask();
+
 struct alignas(32) VectorTables {
   uint8_t value[7][2][96];
 };
@@ -187,6 +198,8 @@ constexpr VectorTables kVectorTables = MakeVectorTables();
     ByteVector black{};
     ByteVector red{};
     for (int kind = 0; kind < 7; ++kind) {
+      // Squares 32 to 63 hold no palace point: no advisor or king can stand there.
+      if (b == 1 && (kind == ADVISOR || kind == KING)) continue;
       const ByteVector isKind = reinterpret_cast<ByteVector>(pieces == static_cast<uint8_t>(kind));
       ByteVector blackValue, redValue;
       std::memcpy(&blackValue, &kVectorTables.value[kind][BLACK][start], sizeof blackValue);
@@ -197,10 +210,13 @@ constexpr VectorTables kVectorTables = MakeVectorTables();
     black &= reinterpret_cast<ByteVector>(colors == static_cast<uint8_t>(BLACK));
     red &= reinterpret_cast<ByteVector>(colors == static_cast<uint8_t>(RED));
     // At most 94 each, and only one of the two is non-zero on a point: the difference fits a signed byte.
-    SignedByteVector signedValue = reinterpret_cast<SignedByteVector>(black - red);
     if (b == kBlockCount - 1) {
-      for (int i = 0; i < kOverlap; ++i) signedValue[i] = 0;
+      ByteVector keep;
+      std::memcpy(&keep, kLastBlockMask.keep, sizeof keep);
+      black &= keep;
+      red &= keep;
     }
+    const SignedByteVector signedValue = reinterpret_cast<SignedByteVector>(black - red);
     total += __builtin_convertvector(signedValue, WordVector);
   }
   int sum = 0;
