@@ -1,6 +1,8 @@
 // Fuzzes the saved-game reader: the input is the file read into a game that is being played. A refused
 // file leaves that game exactly as it was; an accepted one is a sound game that saves back to the bytes it
 // was read from, can be taken back to its first move through sound positions, and replays to itself.
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,43 @@ std::vector<uint8_t> Save(CGame& game) {
 }
 
 }  // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+// Half of the mutations are libFuzzer's own byte changes. The other half turn a file that reads into
+// another sound saved game, one legal move longer or one move shorter or in another state, so that the
+// fuzzer also walks through games that a random byte change would almost never reach.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  std::minstd_rand random(seed);
+  if (random() % 2 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+  static CGame* game = new CGame;
+  CArchive archive(data, size);
+  if (!game->Serialize(archive)) return LLVMFuzzerMutate(data, size, maxSize);
+  switch (random() % 4) {
+    case 0:
+    case 1:
+      if (game->HasLegalMove()) {
+        const int moves = game->m_genEnd[0] - game->m_genBegin[0];
+        const MoveEntry move = game->m_moveList[game->m_genBegin[0] + static_cast<int>(random() % moves)];
+        game->PlayMove(move.from, move.to);
+        game->SwapSides();
+        game->m_state = game->HasLegalMove() ? GAME_HUMAN_TURN : GAME_OVER;
+      }
+      break;
+    case 2: {
+      int16_t from, to;
+      game->TakeBack(from, to);
+      break;
+    }
+    default:
+      game->m_state = static_cast<int16_t>(random() % 3);
+      break;
+  }
+  const std::vector<uint8_t> bytes = Save(*game);
+  if (bytes.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+  std::copy(bytes.begin(), bytes.end(), data);
+  return bytes.size();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CGame* game = new CGame;
