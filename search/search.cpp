@@ -20,9 +20,19 @@ constexpr int kCaptureLineReserve = 32;
 
 void (*g_busyIndicator)(bool busy) = nullptr;
 
-void ShowBusy(bool busy) {
-  if (g_busyIndicator != nullptr) g_busyIndicator(busy);
-}
+// Shows the busy indication for as long as it lives, so that it ends even if a report throws.
+class CBusyIndication {
+ public:
+  CBusyIndication() { Show(true); }
+  ~CBusyIndication() { Show(false); }
+  CBusyIndication(const CBusyIndication&) = delete;
+  CBusyIndication& operator=(const CBusyIndication&) = delete;
+
+ private:
+  static void Show(bool busy) {
+    if (g_busyIndicator != nullptr) g_busyIndicator(busy);
+  }
+};
 
 }  // namespace
 
@@ -39,7 +49,7 @@ void CGame::Think(int16_t maxDepth, bool useBook,
   LoadSearchBoard();
   if (useBook && ProbeBook()) return;
 
-  ShowBusy(true);
+  const CBusyIndication busy;
   ResetPly();
   CountPieces();
   m_bestMove.from = -1;
@@ -58,7 +68,6 @@ void CGame::Think(int16_t maxDepth, bool useBook,
     if (onIteration) onIteration(SearchIteration{depth, score, m_searchNodes, m_bestMove});
     if (m_bestMove.from == -1) break;
   }
-  ShowBusy(false);
 }
 
 int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
