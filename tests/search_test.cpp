@@ -92,7 +92,7 @@ TEST(BoostPvMove, RaisesTheRememberedCaptureOrClearsTheFlag) {
   ASSERT_TRUE(game->GenerateCaptures());
 
   game->m_pv[0] = Move{70, 7};
-  game->m_followPv = 0;  // the caller only boosts while the flag is set; the operation sets it itself
+  game->m_followPv = 0;  // set again by the operation when it finds the move
   game->BoostPvMove();
   EXPECT_TRUE(game->m_followPv);
   EXPECT_EQ(game->m_moveList[0].score, 396);
