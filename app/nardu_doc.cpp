@@ -38,6 +38,7 @@ CNARDUDoc::~CNARDUDoc() = default;
 bool CNARDUDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return false;
   m_game.NewGame();
+  UpdateAllViews(nullptr);
   emit gameChanged();
   return true;
 }
@@ -49,6 +50,7 @@ bool CNARDUDoc::Serialize(CArchive& archive, QString* error) {
     return false;
   }
   if (archive.IsLoading()) {
+    UpdateAllViews(nullptr);
     if (m_game.m_state == GAME_COMPUTER_TURN) PostComputerMove();
     emit gameChanged();
   }

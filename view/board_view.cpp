@@ -48,6 +48,11 @@ QSize CNARDUView::sizeHint() const {
 void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   OnDraw(painter);
+  m_paintedOnce = true;
+  if (m_computerMoveAfterPaint) {
+    m_computerMoveAfterPaint = false;
+    PostComputerMove();
+  }
 }
 
 void CNARDUView::OnDraw(QPainter& dc) {
@@ -102,6 +107,10 @@ void CNARDUView::OnComputerMove() {
   if (m_document == nullptr) return;
   CGame& game = m_document->m_game;
   if (game.m_state == GAME_OVER) return;
+  if (isVisible() && !m_paintedOnce) {
+    m_computerMoveAfterPaint = true;
+    return;
+  }
 
   game.Think();
   const int16_t from = game.m_bestMove.from;

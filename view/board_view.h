@@ -70,4 +70,8 @@ class CNARDUView : public QWidget, public CDocumentView {
 
   QPointer<CNARDUDoc> m_document;
   int16_t m_selectedSquare = -1;
+  // A computer's move that arrived before the window had shown the game (a game read from a file) waits
+  // for the first paint, so that the position is on screen while the computer thinks.
+  bool m_paintedOnce = false;
+  bool m_computerMoveAfterPaint = false;
 };

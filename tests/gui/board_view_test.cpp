@@ -42,14 +42,16 @@ bool ShowsCurrentBoard(QWidget& widget) {
   return !shown.isNull() && shown == drawn;
 }
 
-// Answers every message box that opens, keeping its caption and text.
+// Answers every message box that opens, keeping its caption and text and whether the window under it
+// showed the game's final position.
 class MessageBoxAnswerer : public QObject {
  public:
   MessageBoxAnswerer() {
     connect(&m_timer, &QTimer::timeout, this, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
-      m_boxes.append({box->windowTitle(), box->text()});
+      QWidget* owner = box->parentWidget();
+      m_boxes.append({box->windowTitle(), box->text(), owner != nullptr && ShowsCurrentBoard(*owner)});
       box->button(QMessageBox::Ok)->click();
     });
     m_timer.start(10);
@@ -57,6 +59,7 @@ class MessageBoxAnswerer : public QObject {
   struct Box {
     QString caption;
     QString text;
+    bool boardShown;
   };
   QList<Box> m_boxes;
 
@@ -200,6 +203,7 @@ class BoardViewTest : public QObject {
     QCOMPARE(m_answerer->m_boxes.size(), 1);
     QCOMPARE(m_answerer->m_boxes[0].caption, QStringLiteral("Human Victory"));
     QCOMPARE(m_answerer->m_boxes[0].text, QStringLiteral("Congturation! Human Won"));
+    QVERIFY(m_answerer->m_boxes[0].boardShown);
     QVERIFY(window.document.IsModified());
 
     // Over is over: clicks are ignored, Undo takes the move back but the game stays over.
@@ -250,12 +254,18 @@ class BoardViewTest : public QObject {
       m_answerer->m_boxes.clear();
       auto document = std::make_unique<CNARDUDoc>();
       std::unique_ptr<CNARDUView> view;
-      if (viewFirst) view = std::make_unique<CNARDUView>(document.get());
+      if (viewFirst) {
+        view = std::make_unique<CNARDUView>(document.get());
+        Window::Show(*view);
+      }
       CArchive archive(bytes.data(), bytes.size());
       QString error;
       QVERIFY(document->Serialize(archive, &error));
       QCOMPARE(document->m_game.m_state, int16_t(GAME_COMPUTER_TURN));
-      if (!viewFirst) view = std::make_unique<CNARDUView>(document.get());
+      if (!viewFirst) {
+        view = std::make_unique<CNARDUView>(document.get());
+        Window::Show(*view);
+      }
       QTRY_COMPARE(document->m_game.GetMoveCount(), 1);
       QCOMPARE(document->m_game.m_state, int16_t(GAME_OVER));
       QCOMPARE(document->m_game.m_piece[85], uint8_t(ROOK));
@@ -263,6 +273,7 @@ class BoardViewTest : public QObject {
       QCOMPARE(m_answerer->m_boxes.size(), 1);
       QCOMPARE(m_answerer->m_boxes[0].caption, QStringLiteral("Computer is Victorious"));
       QCOMPARE(m_answerer->m_boxes[0].text, QStringLiteral("Computer Won"));
+      QVERIFY(m_answerer->m_boxes[0].boardShown);
       QVERIFY(document->IsModified());
     }
   }
