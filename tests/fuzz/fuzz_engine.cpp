@@ -5,12 +5,15 @@
 // The harness keeps each input cheap and the machine untouched: searches go at most two plies deep and
 // perft at most two, bench is left out, and every file the session names (book, saved games) is one file of
 // this process's own.
+#include <algorithm>
 #include <charconv>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/fen.h"
 #include "engine/uci.h"
 #include "tests/fuzz/fuzz_common.h"
 
@@ -103,7 +106,78 @@ void CheckBestMove(const std::string& answer, CGame& before) {
   FUZZ_CHECK(before.CanPlayMove(move.from, move.to));
 }
 
+// Adds a random legal move to the position command of the given line (replacing its moves from the
+// first one that cannot be played); false when the line sets no playable position.
+bool ExtendPosition(std::string& line, std::minstd_rand& random) {
+  std::vector<std::string> words = Words(line);
+  if (words.size() < 2 || words[0] != "position") return false;
+  static CGame* game = new CGame;
+  size_t next = 2;
+  if (words[1] == "startpos") {
+    game->NewGame();
+  } else if (words[1] == "fen") {
+    std::string fen;
+    for (; next < words.size() && words[next] != "moves"; ++next)
+      fen += (fen.empty() ? "" : " ") + words[next];
+    if (!LoadFen(*game, fen)) return false;
+  } else {
+    return false;
+  }
+  const std::vector<std::string> given = words;
+  const bool hasMoves = next < given.size() && given[next] == "moves";
+  words.resize(next);
+  words.push_back("moves");
+  for (size_t i = next + 1; hasMoves && i < given.size(); ++i) {
+    Move move;
+    if (!ParseMove(given[i], &move) || !game->CanPlayMove(move.from, move.to)) break;
+    game->PlayMove(move.from, move.to);
+    game->SwapSides();
+    words.push_back(given[i]);
+  }
+  if (!game->HasLegalMove()) return false;
+  const int moves = game->m_genEnd[0] - game->m_genBegin[0];
+  const MoveEntry& move = game->m_moveList[game->m_genBegin[0] + static_cast<int>(random() % moves)];
+  words.push_back(MoveName(Move{move.from, move.to}));
+  line.clear();
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  return true;
+}
+
 }  // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+// Two mutations in three are libFuzzer's own. The third plays one more legal move in one of the
+// session's position commands (or starts one), so that the engine also meets positions deep in a game,
+// with captures, checks and repeated moves, which random bytes would seldom spell out.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  std::minstd_rand random(seed);
+  if (random() % 3 != 0) return LLVMFuzzerMutate(data, size, maxSize);
+  std::vector<std::string> lines;
+  std::string text(reinterpret_cast<const char*>(data), size);
+  for (size_t begin = 0; begin <= text.size();) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  std::vector<size_t> positions;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("position ", 0) == 0) positions.push_back(i);
+  }
+  if (positions.empty()) {
+    lines.insert(lines.begin(), "position startpos");
+    positions.push_back(0);
+  }
+  if (!ExtendPosition(lines[positions[random() % positions.size()]], random)) {
+    return LLVMFuzzerMutate(data, size, maxSize);
+  }
+  std::string mutated;
+  for (size_t i = 0; i < lines.size(); ++i) mutated += (i ? "\n" : "") + lines[i];
+  if (mutated.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+  std::copy(mutated.begin(), mutated.end(), data);
+  return mutated.size();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BookPath();
