@@ -154,6 +154,12 @@ void CGame::SortMoves() {
 // of equally good captures is searched first and remembered.
 void CGame::QuickSortMoves(int16_t lo, int16_t hi) {
   if (lo >= hi) return;  // one entry is sorted; an empty range has no pivot to read
+  if (hi == lo + 1) {
+    // What the partition below does with two entries: the pivot is the first, so the two are exchanged
+    // exactly when the second scores at least as much.
+    if (m_moveList[hi].score >= m_moveList[lo].score) std::swap(m_moveList[lo], m_moveList[hi]);
+    return;
+  }
   const int16_t pivot = m_moveList[(lo + hi) / 2].score;
   int16_t i = lo;
   int16_t j = hi;

@@ -51,6 +51,9 @@ const SortCase kSortCases[] = {
     {{396, 600, 95, 396}, {1, 3, 0, 2}, "b, d, a, c: equal scores end in reverse list order"},
     {{200, 200, 200}, {2, 1, 0}, "three equal scores come out reversed"},
     {{396}, {0}, "one entry is left as it is"},
+    {{600, 95}, {0, 1}, "two entries in order stay"},
+    {{95, 600}, {1, 0}, "two entries out of order are exchanged"},
+    {{95, 95}, {1, 0}, "two equal entries are exchanged"},
     {{95, 1396, 600, 95}, {1, 2, 3, 0}, "a boosted entry first, then the two equal lowest reversed"},
 };
 
