@@ -36,7 +36,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   const QString lines[] = {
       tr("Version %1").arg(QStringLiteral("1.0.0.1")),
       tr("Xiangqi against the computer"),
-      tr("You play RED; the computer answers."),
+      tr("You play RED."),
   };
   int y = 26;
   for (const QString& text : lines) {

@@ -15,6 +15,10 @@ CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, QW
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_document_16.png")));
   setWidget(view);
+  if (view != nullptr && view->whatsThis().isEmpty()) {
+    view->setWhatsThis(
+        tr("The board of this game. Click one of your pieces, then the point it should go to."));
+  }
   SetSystemMenuPrompts();
 }
 

@@ -1,11 +1,14 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +37,7 @@ CMainFrame::CMainFrame(CMultiDocTemplate* docTemplate, QPrinter* printer, QWidge
 }
 
 CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
   // The game windows die with the area below; the template's news of that must not reach this frame.
   if (m_template != nullptr) disconnect(m_template, nullptr, this, nullptr);
   if (m_mdiArea != nullptr) disconnect(m_mdiArea, nullptr, this, nullptr);
@@ -225,10 +229,39 @@ bool CMainFrame::CreateStatusBar() {
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+    pane->setEnabled(false);  // shown greyed until a key event tells the lock is on
     bar->addPermanentWidget(pane);
     m_indicators << pane;
   }
+  // The toolkit has no query for the lock keys; on X11 and Wayland every key event carries their state.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+    qApp->installEventFilter(this);
+  }
   return true;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    UpdateLockIndicators(*static_cast<QKeyEvent*>(event));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The state of a key event is the one before the event: a press of a lock key itself toggles it.
+void CMainFrame::UpdateLockIndicators(const QKeyEvent& event) {
+  constexpr quint32 kX11LockMask = 0x02;  // Caps Lock
+  constexpr quint32 kX11Mod2Mask = 0x10;  // Num Lock on nearly every keyboard map
+  const quint32 state = event.nativeModifiers();
+  bool caps = (state & kX11LockMask) != 0;
+  bool num = (state & kX11Mod2Mask) != 0;
+  if (event.type() == QEvent::KeyPress && !event.isAutoRepeat()) {
+    if (event.key() == Qt::Key_CapsLock) caps = !caps;
+    if (event.key() == Qt::Key_NumLock) num = !num;
+  }
+  // Scroll Lock has no modifier bit of its own: its pane stays greyed.
+  m_indicators[0]->setEnabled(caps);
+  m_indicators[1]->setEnabled(num);
 }
 
 void CMainFrame::FillFileMenu(QMenu* menu, bool withGame) {

@@ -12,6 +12,7 @@ class CDocument;
 class CHelpDialog;
 class CMultiDocTemplate;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -92,6 +93,7 @@ class CMainFrame : public QMainWindow {
   void UpdateFrame();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -109,6 +111,7 @@ class CMainFrame : public QMainWindow {
   void UpdateWindowMenu();
   void OnActiveFrameChanged(QMdiSubWindow* window);
   void ShowMenuSet(bool withGame);
+  void UpdateLockIndicators(const QKeyEvent& event);
 
   CMultiDocTemplate* m_template;
   QPrinter* m_printer;
