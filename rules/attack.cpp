@@ -10,28 +10,24 @@ bool CGame::IsAttacked(int16_t square, int16_t color) {
   // The direction a pawn of the enemy would have to come from behind: up for a RED attacker (it faces
   // up, so a pawn above the point looks away from it), down for a BLACK one.
   const int behind = color == BLACK ? 2 : 3;
+  // Rays: no ray of the board is longer than nine steps, so every walk ends at the border.
   for (int direction = 0; direction < 4; ++direction) {
     const int offset = kMoveOffsets[ROOK][direction];
-    bool screen = false;
-    int m = origin;
-    for (int step = 0; step < 9; ++step) {
-      m += offset;
-      const int t = kMailbox[m];
-      if (t == -1) break;
-      if (!screen) {
-        if (m_searchColor[t] == enemy) {
-          const int piece = m_searchPiece[t];
-          if (piece == ROOK) return true;
-          if (piece == KING && m_searchPiece[square] == KING) return true;
-          if ((piece == PAWN || piece == KING) && step == 0 && direction != behind) return true;
-        }
-        if (m_searchColor[t] != EMPTY) screen = true;
-      } else {
-        if (m_searchColor[t] == EMPTY) continue;
-        if (m_searchColor[t] == enemy && m_searchPiece[t] == CANNON) return true;
-        break;
-      }
+    // The first piece on the ray: a rook, a facing king, or a pawn or king next to the point.
+    int m = origin + offset;
+    int t = kMailbox[m];
+    while (t != -1 && m_searchColor[t] == EMPTY) t = kMailbox[m += offset];
+    if (t == -1) continue;
+    if (m_searchColor[t] == enemy) {
+      const int piece = m_searchPiece[t];
+      if (piece == ROOK) return true;
+      if (piece == KING && m_searchPiece[square] == KING) return true;
+      if ((piece == PAWN || piece == KING) && m == origin + offset && direction != behind) return true;
     }
+    // The first piece behind that screen: a cannon.
+    t = kMailbox[m += offset];
+    while (t != -1 && m_searchColor[t] == EMPTY) t = kMailbox[m += offset];
+    if (t != -1 && m_searchColor[t] == enemy && m_searchPiece[t] == CANNON) return true;
   }
   for (int d = 0; d < 8; ++d) {
     const int t = kMailbox[origin + kMoveOffsets[KNIGHT][d]];

@@ -17,6 +17,9 @@
 //   piece, not once per move.
 // Where neither shortcut settles it, the move is made and tested exactly as IsLegalMove does.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -33,6 +36,67 @@ constexpr std::array<uint8_t, kSquareCount> MakeRedLegalMask() {
 }
 constexpr std::array<uint8_t, kSquareCount> kRedLegalMask = MakeRedLegalMask();
 
+constexpr std::array<uint8_t, kSquareCount> MakeRowOf() {
+  std::array<uint8_t, kSquareCount> row{};
+  for (int s = 0; s < kSquareCount; ++s) row[s] = static_cast<uint8_t>(s / 9);
+  return row;
+}
+constexpr std::array<uint8_t, kSquareCount> MakeColumnOf() {
+  std::array<uint8_t, kSquareCount> column{};
+  for (int s = 0; s < kSquareCount; ++s) column[s] = static_cast<uint8_t>(s % 9);
+  return column;
+}
+constexpr std::array<uint8_t, kSquareCount> kRowOf = MakeRowOf();
+constexpr std::array<uint8_t, kSquareCount> kColumnOf = MakeColumnOf();
+
+// For a point at (king + offset), offset -10 to 10: the knight directions of the attack test whose leg
+// point it is, a bit per direction.
+constexpr std::array<uint8_t, 21> MakeLegDirections() {
+  std::array<uint8_t, 21> directions{};
+  for (int d = 0; d < 8; ++d) directions[kKnightCheckLeg[d] + 10] |= static_cast<uint8_t>(1 << d);
+  return directions;
+}
+constexpr std::array<uint8_t, 21> kLegDirections = MakeLegDirections();
+
+// The one-step moves of a kind from each square, in the order of its directions: the destinations that
+// are on the board and on the kind's points, each with the point that must be empty for it (the
+// elephant's eye, the knight's leg) or kNoBlock.
+constexpr uint8_t kNoBlock = 0xff;
+struct StepList {
+  uint8_t count = 0;
+  uint8_t to[8] = {};
+  uint8_t block[8] = {};
+};
+using StepTable = std::array<StepList, kSquareCount>;
+
+constexpr StepTable MakeSteps(int kind, int side) {
+  StepTable table{};
+  for (int s = 0; s < kSquareCount; ++s) {
+    StepList& list = table[s];
+    for (int d = 0; d < 8 && kMoveOffsets[kind][d] != 0; ++d) {
+      const int offset = (kind == PAWN && side == RED) ? -kMoveOffsets[PAWN][d] : kMoveOffsets[kind][d];
+      const int t = kMailbox[kMailboxIndex[s] + offset];
+      if (t == -1) continue;
+      const int mask = side == BLACK ? kLegalMask[t] : kLegalMask[89 - t];
+      if (!(mask & kPieceMask[kind])) continue;
+      list.to[list.count] = static_cast<uint8_t>(t);
+      list.block[list.count] = kind == ELEPHANT ? static_cast<uint8_t>(s + kElephantEye[d])
+                               : kind == KNIGHT ? static_cast<uint8_t>(s + kKnightLeg[d])
+                                                : kNoBlock;
+      ++list.count;
+    }
+  }
+  return table;
+}
+
+// Indexed by side, then kind (PAWN, ADVISOR, ELEPHANT, KNIGHT, -, -, KING).
+constexpr StepTable kSteps[2][7] = {
+    {MakeSteps(PAWN, BLACK), MakeSteps(ADVISOR, BLACK), MakeSteps(ELEPHANT, BLACK), MakeSteps(KNIGHT, BLACK),
+     StepTable{}, StepTable{}, MakeSteps(KING, BLACK)},
+    {MakeSteps(PAWN, RED), MakeSteps(ADVISOR, RED), MakeSteps(ELEPHANT, RED), MakeSteps(KNIGHT, RED),
+     StepTable{}, StepTable{}, MakeSteps(KING, RED)},
+};
+
 // A set of squares in two words.
 struct SquareSet {
   uint64_t low = 0;
@@ -47,7 +111,8 @@ struct SquareSet {
   bool Has(int square) const { return square < 64 ? (low >> square) & 1 : (high >> (square - 64)) & 1; }
 };
 
-// What one generation knows about the position before any candidate is made.
+// One generation: the walk over the pieces and the legality test of each candidate, with what the
+// position before the move tells about the own king and the history.
 class CGenerator {
  public:
   explicit CGenerator(CGame& game)
@@ -58,16 +123,18 @@ class CGenerator {
         m_xside(game.m_searchXside),
         m_mask(m_side == BLACK ? kLegalMask : kRedLegalMask.data()) {}
 
-  // Sets up the king's lines and the repetition data; false when no candidate can be legal at all.
-  bool Prepare();
-
   template <bool capturesOnly>
-  void GeneratePieces();
+  void Run();
 
  private:
+  template <bool capturesOnly>
+  void GeneratePiece(int from);
+  void PrepareKing();
+  void PrepareRepetition();
   void StartPiece(int from);
   void Offer(int from, int to, int kind);
   bool IsLegal(int from, int to, int kind);
+  int RayOf(int square) const;
   bool RayAttacksKing(int direction, int from, int to) const;
   bool KingAttackedAfter(int from, int to) const;
 
@@ -78,77 +145,118 @@ class CGenerator {
   const int m_xside;
   const uint8_t* m_mask;
 
-  // With the own king attacked before the move, or missing, every candidate gets the full test.
+  // The own king, looked at when the first candidate is tested. With the king attacked before the move,
+  // or missing, every candidate gets the full test.
+  bool m_kingKnown = false;
   bool m_fullTest = true;
   int m_king = -1;
+  int m_kingRow = -1;
+  int m_kingColumn = -1;
   int m_kingIndex = 0;  // the king's index in kMailbox
   int m_behind = 0;     // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
-  // Per square: the ray from the king that passes it (0 left, 1 right, 2 up, 3 down), else -1.
-  int8_t m_rayOf[kSquareCount];
-  // Per square: the knight directions whose leg point it is (a bit per direction), else 0.
-  uint8_t m_legOf[kSquareCount];
+  // With the king safe: the points whose piece, moved off the king's ray, lets an enemy rook, king or
+  // cannon attack along it, and the empty points where a piece would be an enemy cannon's screen.
+  SquareSet m_dangerFrom;
+  SquareSet m_dangerTo;
 
-  // The repetition rule: whether it can bar anything at this node, and the newest records to walk.
+  // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
+  // points those records reached, and the points the current piece's way back passes.
   bool m_repetitionPossible = false;
   int m_chainLength = 0;                      // records H(1) .. H(m_chainLength) of the move to come
   const HistoryRecord* m_previous = nullptr;  // H(1), the newest record before the move
-  SquareSet m_chain;                          // the points the current piece's way back passes
+  SquareSet m_arrived;
+  SquareSet m_chain;
 };
 
-bool CGenerator::Prepare() {
-  CGame& g = m_game;
-  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return false;
-
-  int king = -1;
+void CGenerator::PrepareKing() {
+  m_kingKnown = true;
   for (const int16_t square : kPalace[m_side]) {
     if (m_piece[square] == KING) {
-      king = square;
+      m_king = square;
       break;
     }
   }
-  if (king >= 0 && !g.IsAttacked(static_cast<int16_t>(king), static_cast<int16_t>(m_side))) {
-    m_fullTest = false;
-    m_king = king;
-    m_kingIndex = kMailboxIndex[king];
-    m_behind = m_side == BLACK ? 2 : 3;
-    std::fill(std::begin(m_rayOf), std::end(m_rayOf), static_cast<int8_t>(-1));
-    std::fill(std::begin(m_legOf), std::end(m_legOf), static_cast<uint8_t>(0));
-    for (int direction = 0; direction < 4; ++direction) {
-      for (int m = m_kingIndex + kMoveOffsets[ROOK][direction]; kMailbox[m] != -1;
-           m += kMoveOffsets[ROOK][direction]) {
-        m_rayOf[kMailbox[m]] = static_cast<int8_t>(direction);
+  if (m_king < 0) return;
+  m_kingIndex = kMailboxIndex[m_king];
+  m_behind = m_side == BLACK ? 2 : 3;
+
+  // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first three pieces of
+  // each ray for the moves to come.
+  SquareSet dangerFrom;
+  SquareSet dangerTo;
+  for (int direction = 0; direction < 4; ++direction) {
+    const int offset = kMoveOffsets[ROOK][direction];
+    int found[3] = {-1, -1, -1};
+    int m = m_kingIndex;
+    for (int& piece : found) {
+      int t = kMailbox[m += offset];
+      while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+      if (t == -1) break;
+      piece = t;
+    }
+    auto isEnemy = [&](int square, int kind) {
+      return square >= 0 && m_color[square] == m_xside && m_piece[square] == kind;
+    };
+    const int first = found[0];
+    if (first < 0) continue;
+    if (isEnemy(first, ROOK) || isEnemy(first, KING)) return;
+    if ((isEnemy(first, PAWN) || isEnemy(first, KING)) && first == kMailbox[m_kingIndex + offset] &&
+        direction != m_behind) {
+      return;
+    }
+    if (isEnemy(found[1], CANNON)) return;
+    // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
+    // third a cannon over a screen; moving the second away brings the third behind the first.
+    if (isEnemy(found[1], ROOK) || isEnemy(found[1], KING) || isEnemy(found[2], CANNON))
+      dangerFrom.Add(first);
+    if (found[1] >= 0 && isEnemy(found[2], CANNON)) dangerFrom.Add(found[1]);
+    // A piece put between the king and an enemy cannon is that cannon's screen.
+    if (isEnemy(first, CANNON)) {
+      for (int between = kMailbox[m_kingIndex + offset], n = m_kingIndex + offset; between != first;
+           between = kMailbox[n += offset]) {
+        dangerTo.Add(between);
       }
     }
-    for (int d = 0; d < 8; ++d) {
-      const int leg = king + kKnightCheckLeg[d];
-      if (leg >= 0 && leg < kSquareCount) m_legOf[leg] |= static_cast<uint8_t>(1 << d);
+  }
+  for (int d = 0; d < 8; ++d) {
+    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
+    if (t != -1 && m_color[t] == m_xside && m_piece[t] == KNIGHT &&
+        m_color[m_king + kKnightCheckLeg[d]] == EMPTY) {
+      return;
     }
   }
+  m_fullTest = false;
+  m_kingRow = kRowOf[m_king];
+  m_kingColumn = kColumnOf[m_king];
+  m_dangerFrom = dangerFrom;
+  m_dangerTo = dangerTo;
+}
 
-  // After the move the history holds depth + 1 records; the rule needs 4, attacking material of the
-  // mover, and no capture among H(1) and H(2). A capture at H(k) further back ends every way back at k.
+// After the move the history holds depth + 1 records; the rule needs 4, attacking material of the mover,
+// and no capture among H(1) and H(2). A capture at H(k) further back ends every way back at k.
+void CGenerator::PrepareRepetition() {
+  const CGame& g = m_game;
   const int depth = g.m_historyDepth;
   const int8_t* counts = g.m_pieceCount[m_side];
-  if (depth + 1 >= 4 && counts[ROOK] + counts[CANNON] + counts[KNIGHT] + counts[PAWN] != 0) {
-    m_previous = &g.m_moveHistory[depth - 1];
-    const int window = std::min(depth + 1, kRepetitionWindow);
-    m_chainLength = window - 1;
-    m_repetitionPossible = true;
-    for (int j = 1; j <= m_chainLength; ++j) {
-      if (m_previous[1 - j].captured != EMPTY) {
-        m_repetitionPossible = j > 2;
-        m_chainLength = j;
-        break;
-      }
+  if (depth + 1 < 4 || counts[ROOK] + counts[CANNON] + counts[KNIGHT] + counts[PAWN] == 0) return;
+  m_previous = &g.m_moveHistory[depth - 1];
+  m_chainLength = std::min(depth + 1, kRepetitionWindow) - 1;
+  m_repetitionPossible = true;
+  for (int j = 1; j <= m_chainLength; ++j) {
+    const HistoryRecord& record = m_previous[1 - j];
+    if (record.to >= 0 && record.to < kSquareCount) m_arrived.Add(record.to);
+    if (record.captured != EMPTY) {
+      m_repetitionPossible = j > 2;
+      m_chainLength = j;
+      break;
     }
   }
-  return true;
 }
 
 // Follows the piece on from back through the history: the points it came from, in the window.
 void CGenerator::StartPiece(int from) {
   m_chain = SquareSet{};
-  if (!m_repetitionPossible) return;
+  if (!m_repetitionPossible || !m_arrived.Has(from)) return;
   int current = from;
   for (int j = 1; j <= m_chainLength; ++j) {
     const HistoryRecord& record = m_previous[1 - j];
@@ -159,39 +267,50 @@ void CGenerator::StartPiece(int from) {
   }
 }
 
+// The ray from the own king that passes the square (0 left, 1 right, 2 up, 3 down), or -1.
+inline int CGenerator::RayOf(int square) const {
+  if (kRowOf[square] == m_kingRow) return square < m_king ? 0 : 1;
+  if (kColumnOf[square] == m_kingColumn) return square < m_king ? 2 : 3;
+  return -1;
+}
+
 // One ray of the attack test from the own king, on the board as it will be after the move from-to (from
 // empty, to held by the mover): true when an enemy rook, king, adjacent pawn or cannon behind one screen
 // attacks along it.
 bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
   const int offset = kMoveOffsets[ROOK][direction];
-  int m = m_kingIndex;
-  bool screen = false;
-  for (int step = 0; step < 9; ++step) {
-    m += offset;
-    const int t = kMailbox[m];
-    if (t == -1) return false;
-    const int color = t == from ? EMPTY : t == to ? m_side : m_color[t];
-    if (!screen) {
-      if (color == m_xside) {
-        const int piece = m_piece[t];
-        // An enemy king on the line faces the own king.
-        if (piece == ROOK || piece == KING) return true;
-        if (piece == PAWN && step == 0 && direction != m_behind) return true;
-      }
-      if (color != EMPTY) screen = true;
-    } else if (color != EMPTY) {
-      return color == m_xside && m_piece[t] == CANNON;
-    }
+  auto colorAfter = [&](int t) { return t == from ? EMPTY : t == to ? m_side : m_color[t]; };
+  // The first piece on the ray.
+  int m = m_kingIndex + offset;
+  int t = kMailbox[m];
+  while (t != -1 && colorAfter(t) == EMPTY) t = kMailbox[m += offset];
+  if (t == -1) return false;
+  if (colorAfter(t) == m_xside) {
+    const int piece = m_piece[t];
+    // An enemy king on the line faces the own king.
+    if (piece == ROOK || piece == KING) return true;
+    if (piece == PAWN && m == m_kingIndex + offset && direction != m_behind) return true;
   }
-  return false;
+  // The first piece behind it: a cannon of the enemy's attacks over its screen.
+  t = kMailbox[m += offset];
+  while (t != -1 && colorAfter(t) == EMPTY) t = kMailbox[m += offset];
+  return t != -1 && colorAfter(t) == m_xside && m_piece[t] == CANNON;
 }
 
 // Whether the own king, not attacked now, is attacked after the non-king move from-to.
+// A move that leaves one ray of the king and enters another changes each ray in one point only, which
+// the danger sets answer; a move along one ray changes it in two points, and that ray is walked.
 inline bool CGenerator::KingAttackedAfter(int from, int to) const {
-  if (m_rayOf[from] >= 0 && RayAttacksKing(m_rayOf[from], from, to)) return true;
-  if (m_rayOf[to] >= 0 && m_rayOf[to] != m_rayOf[from] && RayAttacksKing(m_rayOf[to], from, to)) return true;
+  const int fromRay = RayOf(from);
+  if (fromRay >= 0 && fromRay == RayOf(to)) {
+    if (RayAttacksKing(fromRay, from, to)) return true;
+  } else if (m_dangerFrom.Has(from) || m_dangerTo.Has(to)) {
+    return true;
+  }
   // A knight whose leg point the move clears (unless the move takes that knight).
-  for (unsigned legs = m_legOf[from]; legs != 0; legs &= legs - 1) {
+  const int offset = from - m_king;
+  if (offset < -10 || offset > 10) return false;
+  for (unsigned legs = kLegDirections[offset + 10]; legs != 0; legs &= legs - 1) {
     const int d = __builtin_ctz(legs);
     const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
     if (t != -1 && t != to && m_color[t] == m_xside && m_piece[t] == KNIGHT) return true;
@@ -202,6 +321,7 @@ inline bool CGenerator::KingAttackedAfter(int from, int to) const {
 // The answer of IsLegalMove(from, to), found without making the move where the position proves it.
 inline bool CGenerator::IsLegal(int from, int to, int kind) {
   if (m_piece[to] == KING) return true;
+  if (!m_kingKnown) PrepareKing();
   const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && m_chain.Has(to);
   CGame& g = m_game;
   if (m_fullTest || kind == KING) {
@@ -220,7 +340,7 @@ inline bool CGenerator::IsLegal(int from, int to, int kind) {
 }
 
 // AddMove with the cheaper legality test.
-inline void CGenerator::Offer(int from, int to, int kind) {
+[[gnu::always_inline]] inline void CGenerator::Offer(int from, int to, int kind) {
   CGame& g = m_game;
   const int entry = g.m_genEnd[g.m_ply];
   if (entry >= kMoveListSize) return;
@@ -231,94 +351,95 @@ inline void CGenerator::Offer(int from, int to, int kind) {
   ++g.m_genEnd[g.m_ply];
 }
 
-// Walks the pieces of the side to move in square order, each kind's directions in table order and each
-// ray outwards; with capturesOnly only moves onto an enemy piece are offered.
+// The moves of the piece on s: its kind's directions in table order and each ray outwards; with
+// capturesOnly only moves onto an enemy piece are offered.
 template <bool capturesOnly>
-void CGenerator::GeneratePieces() {
-  for (int s = 0; s < kSquareCount; ++s) {
-    if (m_color[s] != m_side) continue;
-    const int kind = m_piece[s];
-    StartPiece(s);
-    const int origin = kMailboxIndex[s];
-    // Whether a destination may be offered: any non-own point, or an enemy piece only.
-    auto wanted = [&](int t) { return capturesOnly ? m_color[t] == m_xside : m_color[t] != m_side; };
-    switch (kind) {
-      case PAWN: {
-        const int sign = m_side == RED ? -1 : 1;
-        for (int d = 0; d < 3; ++d) {
-          const int t = kMailbox[origin + sign * kMoveOffsets[PAWN][d]];
-          if (t == -1 || !(m_mask[t] & kPieceMask[PAWN])) continue;
-          if (wanted(t)) Offer(s, t, PAWN);
-        }
-        break;
+[[gnu::always_inline]] inline void CGenerator::GeneratePiece(int s) {
+  const int kind = m_piece[s];
+  if (!capturesOnly) StartPiece(s);
+  const int origin = kMailboxIndex[s];
+  // Whether a destination may be offered: any non-own point, or an enemy piece only.
+  auto wanted = [&](int t) { return capturesOnly ? m_color[t] == m_xside : m_color[t] != m_side; };
+  switch (kind) {
+    case PAWN:
+    case ADVISOR:
+    case KING: {
+      const StepList& steps = kSteps[m_side][kind][s];
+      for (int k = 0; k < steps.count; ++k) {
+        if (wanted(steps.to[k])) Offer(s, steps.to[k], kind);
       }
-      case ADVISOR:
-      case KING:
-        for (int d = 0; d < 4; ++d) {
-          const int t = kMailbox[origin + kMoveOffsets[kind][d]];
-          if (t == -1 || !(m_mask[t] & kPieceMask[kind])) continue;
-          if (wanted(t)) Offer(s, t, kind);
-        }
-        break;
-      case ELEPHANT:
-        for (int d = 0; d < 4; ++d) {
-          const int t = kMailbox[origin + kMoveOffsets[ELEPHANT][d]];
-          if (t == -1 || !(m_mask[t] & kPieceMask[ELEPHANT])) continue;
-          if (wanted(t) && m_color[s + kElephantEye[d]] == EMPTY) Offer(s, t, ELEPHANT);
-        }
-        break;
-      case KNIGHT:
-        // Every point of the board is a knight point, so the mask never stops a knight.
-        for (int d = 0; d < 8; ++d) {
-          const int t = kMailbox[origin + kMoveOffsets[KNIGHT][d]];
-          if (t == -1) continue;
-          if (wanted(t) && m_color[s + kKnightLeg[d]] == EMPTY) Offer(s, t, KNIGHT);
-        }
-        break;
-      case ROOK:
-        for (int d = 0; d < 4; ++d) {
-          const int offset = kMoveOffsets[ROOK][d];
-          int m = origin;
-          for (int step = 0; step < 9; ++step) {
-            m += offset;
-            const int t = kMailbox[m];
-            if (t == -1) break;
-            if (m_color[t] == EMPTY) {
-              if (!capturesOnly) Offer(s, t, ROOK);
-              continue;
-            }
-            if (m_color[t] == m_xside) Offer(s, t, ROOK);
-            break;
+      break;
+    }
+    case ELEPHANT:
+    case KNIGHT: {
+      const StepList& steps = kSteps[m_side][kind][s];
+      for (int k = 0; k < steps.count; ++k) {
+        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind);
+      }
+      break;
+    }
+    case ROOK:
+      for (int d = 0; d < 4; ++d) {
+        const int offset = kMoveOffsets[ROOK][d];
+        for (int m = origin + offset;; m += offset) {
+          const int t = kMailbox[m];
+          if (t == -1) break;
+          if (m_color[t] == EMPTY) {
+            if (!capturesOnly) Offer(s, t, ROOK);
+            continue;
           }
+          if (m_color[t] == m_xside) Offer(s, t, ROOK);
+          break;
         }
-        break;
-      case CANNON:
-        for (int d = 0; d < 4; ++d) {
-          const int offset = kMoveOffsets[CANNON][d];
-          int m = origin;
-          int step = 0;
-          // Up to the screen: quiet moves only.
-          for (; step < 9; ++step) {
-            m += offset;
-            const int t = kMailbox[m];
-            if (t == -1) break;
-            if (m_color[t] != EMPTY) break;
-            if (!capturesOnly) Offer(s, t, CANNON);
-          }
-          if (step >= 9 || kMailbox[m] == -1) continue;
-          // Behind the screen: the first piece, taken if it is the enemy's.
-          for (++step; step < 9; ++step) {
-            m += offset;
-            const int t = kMailbox[m];
-            if (t == -1) break;
-            if (m_color[t] == EMPTY) continue;
-            if (m_color[t] == m_xside) Offer(s, t, CANNON);
-            break;
-          }
+      }
+      break;
+    case CANNON:
+      for (int d = 0; d < 4; ++d) {
+        const int offset = kMoveOffsets[CANNON][d];
+        int m = origin + offset;
+        // Up to the screen: quiet moves only.
+        for (; kMailbox[m] != -1 && m_color[kMailbox[m]] == EMPTY; m += offset) {
+          if (!capturesOnly) Offer(s, kMailbox[m], CANNON);
         }
-        break;
-      default:
-        break;
+        if (kMailbox[m] == -1) continue;
+        // Behind the screen: the first piece, taken if it is the enemy's.
+        for (m += offset; kMailbox[m] != -1; m += offset) {
+          const int t = kMailbox[m];
+          if (m_color[t] == EMPTY) continue;
+          if (m_color[t] == m_xside) Offer(s, t, CANNON);
+          break;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
+// so the rays end at the border.
+template <bool capturesOnly>
+void CGenerator::Run() {
+  const CGame& g = m_game;
+  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
+  if (!capturesOnly) PrepareRepetition();
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight points at a time: a byte of 0x80 marks each point of the side to move.
+    const uint64_t side = 0x0101010101010101ull * static_cast<uint64_t>(m_side);
+    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    for (int base = 0; base + 8 <= kSquareCount; base += 8) {
+      uint64_t word;
+      std::memcpy(&word, m_color + base, sizeof word);
+      const uint64_t differs = word ^ side;
+      uint64_t own = ~(((differs & kLow7) + kLow7) | differs | kLow7);
+      for (; own != 0; own &= own - 1) GeneratePiece<capturesOnly>(base + (__builtin_ctzll(own) >> 3));
+    }
+    for (int s = kSquareCount / 8 * 8; s < kSquareCount; ++s) {
+      if (m_color[s] == m_side) GeneratePiece<capturesOnly>(s);
+    }
+  } else {
+    for (int s = 0; s < kSquareCount; ++s) {
+      if (m_color[s] == m_side) GeneratePiece<capturesOnly>(s);
     }
   }
 }
@@ -330,7 +451,7 @@ bool Generate(CGame& game) {
   if (ply >= kMaxPly - 1) return false;
   game.m_genEnd[ply] = game.m_genBegin[ply];
   CGenerator generator(game);
-  if (generator.Prepare()) generator.GeneratePieces<capturesOnly>();
+  generator.Run<capturesOnly>();
   game.m_genEnd[ply + 1] = game.m_genEnd[ply];
   game.m_genBegin[ply + 1] = game.m_genEnd[ply];
   return game.m_genEnd[ply] > game.m_genBegin[ply];
