@@ -296,6 +296,22 @@ class AppDocumentsTest : public QObject {
     QCOMPARE(QFileInfo(path).size(), 188 + 16);
   }
 
+  void OpenedGameWithTheComputerToMoveGoesOn() {
+    PlayPawnMove(Active());
+    Active()->m_game.m_state = GAME_COMPUTER_TURN;
+    m_prompts.m_saveAnswers << Path("computer.nrd");
+    QVERIFY(Docs()->OnFileSaveAs(Active()));
+    QVERIFY(Docs()->OnFileClose(Active()));
+
+    CNARDUDoc* opened = Game(Docs()->OpenDocumentFile(Path("computer.nrd")));
+    QVERIFY(opened != nullptr);
+    QCOMPARE(opened->m_game.GetMoveCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(opened->m_game.GetMoveCount(), 2, 60000);
+    QCOMPARE(opened->m_game.m_state, GAME_HUMAN_TURN);
+    QVERIFY(opened->IsModified());
+    QVERIFY(m_app->MainFrame()->GetActions().editUndo->isEnabled());
+  }
+
   void DroppedFilesOpen() {
     const QString first = SaveGameWithOneMove("drop1.nrd");
     Docs()->OnFileNew();
