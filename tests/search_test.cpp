@@ -156,6 +156,27 @@ TEST(AlphaBeta, WindowAndSignsOfTheCaptureSearch) {
   EXPECT_EQ(searched->m_pv[1], kX);
 }
 
+TEST(AlphaBeta, FirstOfEquallyScoredRootMovesStaysChosen) {
+  // A mirror-symmetric position: RED's pawn on 4 may step to 5 or to 3, which score the same; every king
+  // move scores less. The pawn's step to the right is listed first and stays chosen.
+  auto game = GameOf("4P4/4k4/9/9/9/4p4/9/9/9/4K4 w");
+  const auto iterations = ThinkWithoutBook(*game, 1);
+  ASSERT_EQ(iterations.size(), 1u);
+  EXPECT_EQ(game->m_bestMove, (Move{4, 5}));
+
+  auto mirrored = SearchRootOf("4P4/4k4/9/9/9/4p4/9/9/9/4K4 w");
+  int16_t scores[2];
+  const Move steps[2] = {{4, 5}, {4, 3}};
+  for (int i = 0; i < 2; ++i) {
+    mirrored->MakeMove(steps[i]);
+    mirrored->m_genBegin[1] = 0;
+    scores[i] = static_cast<int16_t>(-mirrored->Quiescence(-20000, 20000));
+    mirrored->UnmakeMove();
+  }
+  EXPECT_EQ(scores[0], scores[1]);
+  EXPECT_EQ(scores[0], iterations[0].score);
+}
+
 struct QuiescenceCase {
   const char* fen;
   int16_t alpha, beta;
