@@ -20,6 +20,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -97,18 +100,60 @@ constexpr StepTable kSteps[2][7] = {
      StepTable{}, StepTable{}, MakeSteps(KING, RED)},
 };
 
-// A set of squares in two words.
-struct SquareSet {
-  uint64_t low = 0;
-  uint64_t high = 0;
-  void Add(int square) {
-    if (square < 64) {
-      low |= uint64_t{1} << square;
-    } else {
-      high |= uint64_t{1} << (square - 64);
+// A set of squares, a bit per square.
+__extension__ typedef unsigned __int128 SquareBits;
+
+constexpr SquareBits Bit(int square) {
+  return SquareBits{1} << square;
+}
+constexpr bool Has(SquareBits set, int square) {
+  return (set >> square) & 1;
+}
+
+inline int LowestSquare(SquareBits set) {
+  const auto low = static_cast<uint64_t>(set);
+  return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(set >> 64));
+}
+inline int HighestSquare(SquareBits set) {
+  const auto high = static_cast<uint64_t>(set >> 64);
+  return high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(static_cast<uint64_t>(set));
+}
+// The square of a non-empty set nearest to a piece whose ray in direction d (left, right, up, down) it
+// is: left and up count down the square numbers, right and down up.
+inline int NearestSquare(SquareBits set, int direction) {
+  return (direction & 1) ? LowestSquare(set) : HighestSquare(set);
+}
+
+// The points of each ray from each square, the square itself not included.
+using RayTable = std::array<std::array<SquareBits, 4>, kSquareCount>;
+constexpr RayTable MakeRays() {
+  RayTable rays{};
+  for (int s = 0; s < kSquareCount; ++s) {
+    for (int d = 0; d < 4; ++d) {
+      for (int m = kMailboxIndex[s] + kMoveOffsets[ROOK][d]; kMailbox[m] != -1; m += kMoveOffsets[ROOK][d]) {
+        rays[s][d] |= Bit(kMailbox[m]);
+      }
     }
   }
-  bool Has(int square) const { return square < 64 ? (low >> square) & 1 : (high >> (square - 64)) & 1; }
+  return rays;
+}
+constexpr RayTable kRays = MakeRays();
+
+// The destinations of each step list as a set.
+using TargetTable = std::array<SquareBits, kSquareCount>;
+constexpr TargetTable MakeTargets(const StepTable& steps) {
+  TargetTable targets{};
+  for (int s = 0; s < kSquareCount; ++s) {
+    for (int k = 0; k < steps[s].count; ++k) targets[s] |= Bit(steps[s].to[k]);
+  }
+  return targets;
+}
+constexpr TargetTable kStepTargets[2][7] = {
+    {MakeTargets(kSteps[BLACK][PAWN]), MakeTargets(kSteps[BLACK][ADVISOR]),
+     MakeTargets(kSteps[BLACK][ELEPHANT]), MakeTargets(kSteps[BLACK][KNIGHT]), TargetTable{}, TargetTable{},
+     MakeTargets(kSteps[BLACK][KING])},
+    {MakeTargets(kSteps[RED][PAWN]), MakeTargets(kSteps[RED][ADVISOR]), MakeTargets(kSteps[RED][ELEPHANT]),
+     MakeTargets(kSteps[RED][KNIGHT]), TargetTable{}, TargetTable{}, MakeTargets(kSteps[RED][KING])},
 };
 
 // One generation: the walk over the pieces and the legality test of each candidate, with what the
@@ -129,6 +174,8 @@ class CGenerator {
  private:
   template <bool capturesOnly>
   void GeneratePiece(int from);
+  void GenerateCapturesOf(int from);
+  void ReadBoard();
   void PrepareKing();
   void PrepareRepetition();
   void StartPiece(int from);
@@ -145,6 +192,11 @@ class CGenerator {
   const int m_xside;
   const uint8_t* m_mask;
 
+  // The points of the side to move, of the enemy, and all occupied points.
+  SquareBits m_own = 0;
+  SquareBits m_enemy = 0;
+  SquareBits m_occupied = 0;
+
   // The own king, looked at when the first candidate is tested. With the king attacked before the move,
   // or missing, every candidate gets the full test.
   bool m_kingKnown = false;
@@ -156,16 +208,16 @@ class CGenerator {
   int m_behind = 0;     // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
   // With the king safe: the points whose piece, moved off the king's ray, lets an enemy rook, king or
   // cannon attack along it, and the empty points where a piece would be an enemy cannon's screen.
-  SquareSet m_dangerFrom;
-  SquareSet m_dangerTo;
+  SquareBits m_dangerFrom = 0;
+  SquareBits m_dangerTo = 0;
 
   // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
   // points those records reached, and the points the current piece's way back passes.
   bool m_repetitionPossible = false;
   int m_chainLength = 0;                      // records H(1) .. H(m_chainLength) of the move to come
   const HistoryRecord* m_previous = nullptr;  // H(1), the newest record before the move
-  SquareSet m_arrived;
-  SquareSet m_chain;
+  SquareBits m_arrived = 0;
+  SquareBits m_chain = 0;
 };
 
 void CGenerator::PrepareKing() {
@@ -182,17 +234,14 @@ void CGenerator::PrepareKing() {
 
   // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first three pieces of
   // each ray for the moves to come.
-  SquareSet dangerFrom;
-  SquareSet dangerTo;
+  SquareBits dangerFrom = 0;
+  SquareBits dangerTo = 0;
   for (int direction = 0; direction < 4; ++direction) {
-    const int offset = kMoveOffsets[ROOK][direction];
     int found[3] = {-1, -1, -1};
-    int m = m_kingIndex;
-    for (int& piece : found) {
-      int t = kMailbox[m += offset];
-      while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
-      if (t == -1) break;
-      piece = t;
+    SquareBits pieces = m_occupied & kRays[m_king][direction];
+    for (int k = 0; k < 3 && pieces != 0; ++k) {
+      found[k] = NearestSquare(pieces, direction);
+      pieces &= ~Bit(found[k]);
     }
     auto isEnemy = [&](int square, int kind) {
       return square >= 0 && m_color[square] == m_xside && m_piece[square] == kind;
@@ -200,23 +249,19 @@ void CGenerator::PrepareKing() {
     const int first = found[0];
     if (first < 0) continue;
     if (isEnemy(first, ROOK) || isEnemy(first, KING)) return;
-    if ((isEnemy(first, PAWN) || isEnemy(first, KING)) && first == kMailbox[m_kingIndex + offset] &&
-        direction != m_behind) {
+    if ((isEnemy(first, PAWN) || isEnemy(first, KING)) &&
+        first == kMailbox[m_kingIndex + kMoveOffsets[ROOK][direction]] && direction != m_behind) {
       return;
     }
     if (isEnemy(found[1], CANNON)) return;
     // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
     // third a cannon over a screen; moving the second away brings the third behind the first.
     if (isEnemy(found[1], ROOK) || isEnemy(found[1], KING) || isEnemy(found[2], CANNON))
-      dangerFrom.Add(first);
-    if (found[1] >= 0 && isEnemy(found[2], CANNON)) dangerFrom.Add(found[1]);
+      dangerFrom |= Bit(first);
+    if (found[1] >= 0 && isEnemy(found[2], CANNON)) dangerFrom |= Bit(found[1]);
     // A piece put between the king and an enemy cannon is that cannon's screen.
-    if (isEnemy(first, CANNON)) {
-      for (int between = kMailbox[m_kingIndex + offset], n = m_kingIndex + offset; between != first;
-           between = kMailbox[n += offset]) {
-        dangerTo.Add(between);
-      }
-    }
+    if (isEnemy(first, CANNON))
+      dangerTo |= kRays[m_king][direction] & ~(kRays[first][direction] | Bit(first));
   }
   for (int d = 0; d < 8; ++d) {
     const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
@@ -244,7 +289,7 @@ void CGenerator::PrepareRepetition() {
   m_repetitionPossible = true;
   for (int j = 1; j <= m_chainLength; ++j) {
     const HistoryRecord& record = m_previous[1 - j];
-    if (record.to >= 0 && record.to < kSquareCount) m_arrived.Add(record.to);
+    if (record.to >= 0 && record.to < kSquareCount) m_arrived |= Bit(record.to);
     if (record.captured != EMPTY) {
       m_repetitionPossible = j > 2;
       m_chainLength = j;
@@ -255,14 +300,14 @@ void CGenerator::PrepareRepetition() {
 
 // Follows the piece on from back through the history: the points it came from, in the window.
 void CGenerator::StartPiece(int from) {
-  m_chain = SquareSet{};
-  if (!m_repetitionPossible || !m_arrived.Has(from)) return;
+  m_chain = 0;
+  if (!m_repetitionPossible || !Has(m_arrived, from)) return;
   int current = from;
   for (int j = 1; j <= m_chainLength; ++j) {
     const HistoryRecord& record = m_previous[1 - j];
     if (record.to == current) {
       current = record.from;
-      if (current >= 0 && current < kSquareCount) m_chain.Add(current);
+      if (current >= 0 && current < kSquareCount) m_chain |= Bit(current);
     }
   }
 }
@@ -304,7 +349,7 @@ inline bool CGenerator::KingAttackedAfter(int from, int to) const {
   const int fromRay = RayOf(from);
   if (fromRay >= 0 && fromRay == RayOf(to)) {
     if (RayAttacksKing(fromRay, from, to)) return true;
-  } else if (m_dangerFrom.Has(from) || m_dangerTo.Has(to)) {
+  } else if (Has(m_dangerFrom, from) || Has(m_dangerTo, to)) {
     return true;
   }
   // A knight whose leg point the move clears (unless the move takes that knight).
@@ -322,7 +367,7 @@ inline bool CGenerator::KingAttackedAfter(int from, int to) const {
 inline bool CGenerator::IsLegal(int from, int to, int kind) {
   if (m_piece[to] == KING) return true;
   if (!m_kingKnown) PrepareKing();
-  const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && m_chain.Has(to);
+  const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
   CGame& g = m_game;
   if (m_fullTest || kind == KING) {
     g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
@@ -416,30 +461,103 @@ template <bool capturesOnly>
   }
 }
 
+// The captures of the piece on s, in the same order as the full walk lists them: a step piece only when
+// one of its destinations holds an enemy piece; a rook takes the first piece of a ray, a cannon the
+// first behind the screen, when it is the enemy's.
+[[gnu::always_inline]] inline void CGenerator::GenerateCapturesOf(int s) {
+  const int kind = m_piece[s];
+  switch (kind) {
+    case PAWN:
+    case ADVISOR:
+    case KING:
+    case ELEPHANT:
+    case KNIGHT: {
+      if ((kStepTargets[m_side][kind][s] & m_enemy) == 0) break;
+      const StepList& steps = kSteps[m_side][kind][s];
+      for (int k = 0; k < steps.count; ++k) {
+        if (m_color[steps.to[k]] != m_xside) continue;
+        if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
+        Offer(s, steps.to[k], kind);
+      }
+      break;
+    }
+    case ROOK:
+      for (int d = 0; d < 4; ++d) {
+        const SquareBits pieces = m_occupied & kRays[s][d];
+        if (pieces == 0) continue;
+        const int t = NearestSquare(pieces, d);
+        if (m_color[t] == m_xside) Offer(s, t, ROOK);
+      }
+      break;
+    case CANNON:
+      for (int d = 0; d < 4; ++d) {
+        SquareBits pieces = m_occupied & kRays[s][d];
+        if (pieces == 0) continue;
+        pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
+        if (pieces == 0) continue;
+        const int t = NearestSquare(pieces, d);
+        if (m_color[t] == m_xside) Offer(s, t, CANNON);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The sets of own, enemy and occupied points: sixteen points at a time where the processor compares
+// sixteen bytes at once, else point by point.
+void CGenerator::ReadBoard() {
+#if defined(__SSE2__)
+  const __m128i own = _mm_set1_epi8(static_cast<char>(m_side));
+  const __m128i enemy = _mm_set1_epi8(static_cast<char>(m_xside));
+  const __m128i empty = _mm_set1_epi8(static_cast<char>(EMPTY));
+  uint64_t ownBits[2] = {0, 0};
+  uint64_t enemyBits[2] = {0, 0};
+  uint64_t emptyBits[2] = {0, 0};
+  // Points 0-79 in five blocks; then points 74-89, of which 80-89 are new.
+  auto read = [&](int first, int shift, int word, int drop) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_color + first));
+    auto bits = [&](__m128i code) {
+      return (static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, code)))) >>
+              drop)
+             << shift;
+    };
+    ownBits[word] |= bits(own);
+    enemyBits[word] |= bits(enemy);
+    emptyBits[word] |= bits(empty);
+  };
+  read(0, 0, 0, 0);
+  read(16, 16, 0, 0);
+  read(32, 32, 0, 0);
+  read(48, 48, 0, 0);
+  read(64, 0, 1, 0);
+  read(74, 16, 1, 6);
+  auto join = [](const uint64_t* bits) { return (static_cast<SquareBits>(bits[1]) << 64) | bits[0]; };
+  m_own = join(ownBits);
+  m_enemy = join(enemyBits);
+  m_occupied = ~join(emptyBits) & ((SquareBits{1} << kSquareCount) - 1);
+#else
+  for (int s = 0; s < kSquareCount; ++s) {
+    if (m_color[s] == m_side) m_own |= Bit(s);
+    if (m_color[s] == m_xside) m_enemy |= Bit(s);
+    if (m_color[s] != EMPTY) m_occupied |= Bit(s);
+  }
+#endif
+}
+
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
 // so the rays end at the border.
 template <bool capturesOnly>
 void CGenerator::Run() {
   const CGame& g = m_game;
   if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
+  ReadBoard();
   if (!capturesOnly) PrepareRepetition();
-  if constexpr (std::endian::native == std::endian::little) {
-    // Eight points at a time: a byte of 0x80 marks each point of the side to move.
-    const uint64_t side = 0x0101010101010101ull * static_cast<uint64_t>(m_side);
-    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
-    for (int base = 0; base + 8 <= kSquareCount; base += 8) {
-      uint64_t word;
-      std::memcpy(&word, m_color + base, sizeof word);
-      const uint64_t differs = word ^ side;
-      uint64_t own = ~(((differs & kLow7) + kLow7) | differs | kLow7);
-      for (; own != 0; own &= own - 1) GeneratePiece<capturesOnly>(base + (__builtin_ctzll(own) >> 3));
-    }
-    for (int s = kSquareCount / 8 * 8; s < kSquareCount; ++s) {
-      if (m_color[s] == m_side) GeneratePiece<capturesOnly>(s);
-    }
-  } else {
-    for (int s = 0; s < kSquareCount; ++s) {
-      if (m_color[s] == m_side) GeneratePiece<capturesOnly>(s);
+  for (SquareBits own = m_own; own != 0; own &= own - 1) {
+    if constexpr (capturesOnly) {
+      GenerateCapturesOf(LowestSquare(own));
+    } else {
+      GeneratePiece<false>(LowestSquare(own));
     }
   }
 }
