@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/bench_suite.h"
 #include "engine/fen.h"
 #include "rules/game.h"
 
@@ -93,6 +94,26 @@ TEST(Evaluate, CornerNeedsTheOwnersRookAndKnight) {
   auto game = SearchBoardOf("1nbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/rNBAKABNR w");
   // Each side keeps one undeveloped corner (BLACK 8/7, RED 89/88); what is left is RED's missing rook, +5.
   EXPECT_EQ(game->EvaluateMaterial(), 5);
+}
+
+// The piece-square pass is computed many points at a time; over positions with pieces on every part of
+// the board it must give the plain sum of the table entries, for either side to move.
+TEST(Evaluate, PieceSquareTermIsThePlainSumOfTheTables) {
+  for (const char* fen : kBenchPositions) {
+    auto game = SearchBoardOf(fen);
+    for (int side : {RED, BLACK}) {
+      game->m_searchSide = static_cast<int16_t>(side);
+      game->m_searchXside = static_cast<int16_t>(1 - side);
+      int sum = 0;
+      for (int s = 0; s < kSquareCount; ++s) {
+        const int piece = game->m_searchPiece[s];
+        if (game->m_searchColor[s] == BLACK) sum += kPieceSquare[piece][BLACK][s];
+        if (game->m_searchColor[s] == RED) sum -= kPieceSquare[piece][RED][s];
+      }
+      if (side == RED) sum = -sum;
+      EXPECT_EQ(game->Evaluate(), sum + game->EvaluateMaterial()) << fen << ", side " << side;
+    }
+  }
 }
 
 TEST(PieceSquare, TablesAreSymmetricAndInRange) {
