@@ -3,8 +3,8 @@
 // move of the position it was asked about ("(none)" exactly when there is none).
 //
 // The harness keeps each input cheap and the machine untouched: searches go at most two plies deep and
-// perft at most two, bench is left out, and every file the session names (book, saved games) is one file of
-// this process's own.
+// perft at most two, an input gets at most four of them, bench is left out, and every file the session
+// names (book, saved games) is one file of this process's own.
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMaxFuzzDepth = 2;
 constexpr int kMaxFuzzPerft = 2;
+constexpr int kMaxFuzzSearches = 4;
 
 const char kBook[] = "H2E2 H9G7 H0G2 I9H9\nB2E2 B9C7\nC3C4 C6C5 B0C2\n";
 
@@ -187,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto engine = std::make_unique<CUciEngine>(in, out);
   static CGame* before = new CGame;
   size_t seen = 0;
+  int searches = 0;
 
   const std::string input(reinterpret_cast<const char*>(data), size);
   size_t begin = 0;
@@ -201,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (line.empty()) continue;
 
     const std::string command = words.empty() ? "" : words[0];
+    if (command == "go" && ++searches > kMaxFuzzSearches) continue;
     const bool isGo = command == "go" && line.find("perft") == std::string::npos;
     if (isGo) *before = engine->Game();
     const GameSnapshot game(engine->Game());
