@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
+#include <iterator>
 
 #include "app/document.h"
 #include "app/document_template.h"
@@ -50,7 +51,7 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 }
 
 // The status-bar prompts of the window's system menu (restore, move, size, minimise, maximise, stay on
-// top, close), where the toolkit's menu has that shape.
+// top, close), where the toolkit's menu has that shape; staying on top has no prompt.
 void CChildFrame::SetSystemMenuPrompts() {
   QMenu* menu = systemMenu();
   if (menu == nullptr) return;
@@ -58,9 +59,11 @@ void CChildFrame::SetSystemMenuPrompts() {
   for (QAction* action : menu->actions()) {
     if (!action->isSeparator()) items << action;
   }
-  if (items.size() != 7) return;
   const char* const prompts[] = {Strings::kScRestore,  Strings::kScMove,     Strings::kScSize,
-                                 Strings::kScMinimize, Strings::kScMaximize, Strings::kScActivate,
+                                 Strings::kScMinimize, Strings::kScMaximize, nullptr,
                                  Strings::kScClose};
-  for (int i = 0; i < 7; ++i) items[i]->setStatusTip(Strings::Text(prompts[i]));
+  if (static_cast<size_t>(items.size()) != std::size(prompts)) return;
+  for (size_t i = 0; i < std::size(prompts); ++i) {
+    if (prompts[i] != nullptr) items[static_cast<qsizetype>(i)]->setStatusTip(Strings::Text(prompts[i]));
+  }
 }

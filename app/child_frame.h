@@ -5,7 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-class CDocument;
+#include "app/document.h"
+
 class CMultiDocTemplate;
 
 class CChildFrame : public QMdiSubWindow {
