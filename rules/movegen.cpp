@@ -184,6 +184,8 @@ class CGenerator {
   int RayOf(int square) const;
   bool RayAttacksKing(int direction, int from, int to) const;
   bool KingAttackedAfter(int from, int to) const;
+  bool IsEnemy(int square, int kind) const;
+  int Third(int direction) const;
 
   CGame& m_game;
   const uint8_t* m_piece;
@@ -206,10 +208,11 @@ class CGenerator {
   int m_kingColumn = -1;
   int m_kingIndex = 0;  // the king's index in kMailbox
   int m_behind = 0;     // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
-  // With the king safe: the points whose piece, moved off the king's ray, lets an enemy rook, king or
-  // cannon attack along it, and the empty points where a piece would be an enemy cannon's screen.
-  SquareBits m_dangerFrom = 0;
-  SquareBits m_dangerTo = 0;
+  // With the king safe: the first two pieces on each ray from the king (-1 none), and the third, found
+  // when first asked for (-2 not yet looked for).
+  int m_first[4];
+  int m_second[4];
+  mutable int m_third[4];
 
   // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
   // points those records reached, and the points the current piece's way back passes.
@@ -232,36 +235,27 @@ void CGenerator::PrepareKing() {
   m_kingIndex = kMailboxIndex[m_king];
   m_behind = m_side == BLACK ? 2 : 3;
 
-  // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first three pieces of
-  // each ray for the moves to come.
-  SquareBits dangerFrom = 0;
-  SquareBits dangerTo = 0;
+  // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first two pieces of each
+  // ray for the moves to come.
   for (int direction = 0; direction < 4; ++direction) {
-    int found[3] = {-1, -1, -1};
-    SquareBits pieces = m_occupied & kRays[m_king][direction];
-    for (int k = 0; k < 3 && pieces != 0; ++k) {
-      found[k] = NearestSquare(pieces, direction);
-      pieces &= ~Bit(found[k]);
+    const int offset = kMoveOffsets[ROOK][direction];
+    m_first[direction] = m_second[direction] = -1;
+    m_third[direction] = -2;
+    int m = m_kingIndex + offset;
+    int t = kMailbox[m];
+    while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+    if (t == -1) continue;
+    m_first[direction] = t;
+    if (m_color[t] == m_xside) {
+      const int piece = m_piece[t];
+      if (piece == ROOK || piece == KING) return;
+      if (piece == PAWN && m == m_kingIndex + offset && direction != m_behind) return;
     }
-    auto isEnemy = [&](int square, int kind) {
-      return square >= 0 && m_color[square] == m_xside && m_piece[square] == kind;
-    };
-    const int first = found[0];
-    if (first < 0) continue;
-    if (isEnemy(first, ROOK) || isEnemy(first, KING)) return;
-    if ((isEnemy(first, PAWN) || isEnemy(first, KING)) &&
-        first == kMailbox[m_kingIndex + kMoveOffsets[ROOK][direction]] && direction != m_behind) {
-      return;
-    }
-    if (isEnemy(found[1], CANNON)) return;
-    // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
-    // third a cannon over a screen; moving the second away brings the third behind the first.
-    if (isEnemy(found[1], ROOK) || isEnemy(found[1], KING) || isEnemy(found[2], CANNON))
-      dangerFrom |= Bit(first);
-    if (found[1] >= 0 && isEnemy(found[2], CANNON)) dangerFrom |= Bit(found[1]);
-    // A piece put between the king and an enemy cannon is that cannon's screen.
-    if (isEnemy(first, CANNON))
-      dangerTo |= kRays[m_king][direction] & ~(kRays[first][direction] | Bit(first));
+    t = kMailbox[m += offset];
+    while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+    if (t == -1) continue;
+    m_second[direction] = t;
+    if (IsEnemy(t, CANNON)) return;
   }
   for (int d = 0; d < 8; ++d) {
     const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
@@ -273,8 +267,25 @@ void CGenerator::PrepareKing() {
   m_fullTest = false;
   m_kingRow = kRowOf[m_king];
   m_kingColumn = kColumnOf[m_king];
-  m_dangerFrom = dangerFrom;
-  m_dangerTo = dangerTo;
+}
+
+inline bool CGenerator::IsEnemy(int square, int kind) const {
+  return square >= 0 && m_color[square] == m_xside && m_piece[square] == kind;
+}
+
+// The third piece on a ray from the king, or -1.
+int CGenerator::Third(int direction) const {
+  if (m_third[direction] == -2) {
+    m_third[direction] = -1;
+    if (m_second[direction] >= 0) {
+      const int offset = kMoveOffsets[ROOK][direction];
+      int m = kMailboxIndex[m_second[direction]] + offset;
+      int t = kMailbox[m];
+      while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+      m_third[direction] = t;
+    }
+  }
+  return m_third[direction];
 }
 
 // After the move the history holds depth + 1 records; the rule needs 4, attacking material of the mover,
@@ -344,13 +355,29 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 
 // Whether the own king, not attacked now, is attacked after the non-king move from-to.
 // A move that leaves one ray of the king and enters another changes each ray in one point only, which
-// the danger sets answer; a move along one ray changes it in two points, and that ray is walked.
+// the first pieces of the rays answer; a move along one ray changes it in two points, and that ray is
+// walked.
 inline bool CGenerator::KingAttackedAfter(int from, int to) const {
   const int fromRay = RayOf(from);
-  if (fromRay >= 0 && fromRay == RayOf(to)) {
+  const int toRay = RayOf(to);
+  if (fromRay >= 0 && fromRay == toRay) {
     if (RayAttacksKing(fromRay, from, to)) return true;
-  } else if (Has(m_dangerFrom, from) || Has(m_dangerTo, to)) {
-    return true;
+  } else {
+    if (fromRay >= 0) {
+      // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
+      // third a cannon over a screen; moving the second away brings the third behind the first.
+      if (from == m_first[fromRay]) {
+        const int second = m_second[fromRay];
+        if (IsEnemy(second, ROOK) || IsEnemy(second, KING) || IsEnemy(Third(fromRay), CANNON)) return true;
+      } else if (from == m_second[fromRay] && IsEnemy(Third(fromRay), CANNON)) {
+        return true;
+      }
+    }
+    // A piece put between the king and an enemy cannon is that cannon's screen.
+    if (toRay >= 0 && IsEnemy(m_first[toRay], CANNON) &&
+        ((toRay & 1) ? to < m_first[toRay] : to > m_first[toRay])) {
+      return true;
+    }
   }
   // A knight whose leg point the move clears (unless the move takes that knight).
   const int offset = from - m_king;
@@ -553,11 +580,15 @@ void CGenerator::Run() {
   if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
   ReadBoard();
   if (!capturesOnly) PrepareRepetition();
-  for (SquareBits own = m_own; own != 0; own &= own - 1) {
-    if constexpr (capturesOnly) {
-      GenerateCapturesOf(LowestSquare(own));
-    } else {
-      GeneratePiece<false>(LowestSquare(own));
+  // Squares 0-63, then 64-89.
+  for (int half = 0; half < 2; ++half) {
+    for (auto own = static_cast<uint64_t>(m_own >> (64 * half)); own != 0; own &= own - 1) {
+      const int s = 64 * half + __builtin_ctzll(own);
+      if constexpr (capturesOnly) {
+        GenerateCapturesOf(s);
+      } else {
+        GeneratePiece<false>(s);
+      }
     }
   }
 }
