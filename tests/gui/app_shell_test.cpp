@@ -11,10 +11,12 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QWhatsThis>
 #include <QtTest>
 
 #include "app/about_box.h"
 #include "app/child_frame.h"
+#include "app/help.h"
 #include "app_test_support.h"
 #include "document/archive.h"
 #include "view/board_view.h"
@@ -350,6 +352,40 @@ class AppShellTest : public QObject {
     QVERIFY(dialogShown);
     QVERIFY(!app.MainFrame()->isVisible());
     QVERIFY(m_prompts.m_errors.isEmpty());
+  }
+
+  void HelpCommands() {
+    // Help Topics and F1 show the help page, one window however often they are asked.
+    Actions().helpFinder->trigger();
+    Actions().help->trigger();
+    const QList<CHelpDialog*> pages = Frame()->findChildren<CHelpDialog*>();
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages[0]->isVisible());
+    QVERIFY(CHelpDialog::PageHtml().contains("Undo"));
+
+    // Shift+F1: What's This mode, with its prompt in the status bar.
+    Actions().contextHelp->trigger();
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QCOMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Select an object on which to get Help"));
+    QWhatsThis::leaveWhatsThisMode();
+  }
+
+  void PrintAndPreviewUseTheActiveGame() {
+    QString opened;
+    WhenModalOpens([&opened](QWidget* dialog) {
+      opened = QString::fromLatin1(dialog->metaObject()->className());
+      dialog->close();
+    });
+    Actions().filePrintPreview->trigger();
+    QCOMPARE(opened, QStringLiteral("QPrintPreviewDialog"));
+
+    opened.clear();
+    WhenModalOpens([&opened](QWidget* dialog) {
+      opened = QString::fromLatin1(dialog->metaObject()->className());
+      dialog->close();
+    });
+    Actions().filePrint->trigger();
+    QVERIFY(opened.contains("Print"));
   }
 
   void AboutBox() {
