@@ -39,27 +39,28 @@ constexpr std::array<uint8_t, kSquareCount> MakeRedLegalMask() {
 }
 constexpr std::array<uint8_t, kSquareCount> kRedLegalMask = MakeRedLegalMask();
 
-constexpr std::array<uint8_t, kSquareCount> MakeRowOf() {
-  std::array<uint8_t, kSquareCount> row{};
-  for (int s = 0; s < kSquareCount; ++s) row[s] = static_cast<uint8_t>(s / 9);
-  return row;
+// For each palace point a king can stand on (BLACK's nine, then RED's) and each square: the ray from the
+// king that passes the square (bits 0-2: 1 left, 2 right, 3 up, 4 down, 0 none) and the knight
+// directions of the attack test whose leg point it is (bits 8-15).
+using KingRelation = std::array<std::array<uint16_t, kSquareCount>, 18>;
+constexpr KingRelation MakeKingRelation() {
+  KingRelation relation{};
+  for (int slot = 0; slot < 18; ++slot) {
+    const int king = kPalace[slot / 9][slot % 9];
+    for (int d = 0; d < 4; ++d) {
+      for (int m = kMailboxIndex[king] + kMoveOffsets[ROOK][d]; kMailbox[m] != -1;
+           m += kMoveOffsets[ROOK][d]) {
+        relation[slot][kMailbox[m]] = static_cast<uint16_t>(d + 1);
+      }
+    }
+    for (int d = 0; d < 8; ++d) {
+      const int leg = king + kKnightCheckLeg[d];
+      if (leg >= 0 && leg < kSquareCount) relation[slot][leg] |= static_cast<uint16_t>(1 << (8 + d));
+    }
+  }
+  return relation;
 }
-constexpr std::array<uint8_t, kSquareCount> MakeColumnOf() {
-  std::array<uint8_t, kSquareCount> column{};
-  for (int s = 0; s < kSquareCount; ++s) column[s] = static_cast<uint8_t>(s % 9);
-  return column;
-}
-constexpr std::array<uint8_t, kSquareCount> kRowOf = MakeRowOf();
-constexpr std::array<uint8_t, kSquareCount> kColumnOf = MakeColumnOf();
-
-// For a point at (king + offset), offset -10 to 10: the knight directions of the attack test whose leg
-// point it is, a bit per direction.
-constexpr std::array<uint8_t, 21> MakeLegDirections() {
-  std::array<uint8_t, 21> directions{};
-  for (int d = 0; d < 8; ++d) directions[kKnightCheckLeg[d] + 10] |= static_cast<uint8_t>(1 << d);
-  return directions;
-}
-constexpr std::array<uint8_t, 21> kLegDirections = MakeLegDirections();
+constexpr KingRelation kKingRelation = MakeKingRelation();
 
 // The one-step moves of a kind from each square, in the order of its directions: the destinations that
 // are on the board and on the kind's points, each with the point that must be empty for it (the
@@ -166,7 +167,9 @@ class CGenerator {
         m_color(game.m_searchColor),
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
-        m_mask(m_side == BLACK ? kLegalMask : kRedLegalMask.data()) {}
+        m_mask(m_side == BLACK ? kLegalMask : kRedLegalMask.data()),
+        m_steps(kSteps[m_side]),
+        m_targets(kStepTargets[m_side]) {}
 
   template <bool capturesOnly>
   void Run();
@@ -176,12 +179,12 @@ class CGenerator {
   void GeneratePiece(int from);
   void GenerateCapturesOf(int from);
   void ReadBoard();
-  void PrepareKing();
+  [[gnu::noinline]] void PrepareKing();
   void PrepareRepetition();
   void StartPiece(int from);
   void Offer(int from, int to, int kind);
   bool IsLegal(int from, int to, int kind);
-  int RayOf(int square) const;
+  bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
   bool RayAttacksKing(int direction, int from, int to) const;
   bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
@@ -193,6 +196,8 @@ class CGenerator {
   const int m_side;
   const int m_xside;
   const uint8_t* m_mask;
+  const StepTable* m_steps;      // the side's step lists per kind
+  const TargetTable* m_targets;  // and their destinations as sets
 
   // The points of the side to move, of the enemy, and all occupied points.
   SquareBits m_own = 0;
@@ -204,10 +209,9 @@ class CGenerator {
   bool m_kingKnown = false;
   bool m_fullTest = true;
   int m_king = -1;
-  int m_kingRow = -1;
-  int m_kingColumn = -1;
-  int m_kingIndex = 0;  // the king's index in kMailbox
-  int m_behind = 0;     // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
+  const uint16_t* m_relation = nullptr;  // the king's row of kKingRelation
+  int m_kingIndex = 0;                   // the king's index in kMailbox
+  int m_behind = 0;  // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
   // With the king safe: the first two pieces on each ray from the king (-1 none), and the third, found
   // when first asked for (-2 not yet looked for).
   int m_first[4];
@@ -225,9 +229,10 @@ class CGenerator {
 
 void CGenerator::PrepareKing() {
   m_kingKnown = true;
-  for (const int16_t square : kPalace[m_side]) {
-    if (m_piece[square] == KING) {
-      m_king = square;
+  int slot = 0;
+  for (; slot < 9; ++slot) {
+    if (m_piece[kPalace[m_side][slot]] == KING) {
+      m_king = kPalace[m_side][slot];
       break;
     }
   }
@@ -265,8 +270,7 @@ void CGenerator::PrepareKing() {
     }
   }
   m_fullTest = false;
-  m_kingRow = kRowOf[m_king];
-  m_kingColumn = kColumnOf[m_king];
+  m_relation = kKingRelation[9 * m_side + slot].data();
 }
 
 inline bool CGenerator::IsEnemy(int square, int kind) const {
@@ -323,13 +327,6 @@ void CGenerator::StartPiece(int from) {
   }
 }
 
-// The ray from the own king that passes the square (0 left, 1 right, 2 up, 3 down), or -1.
-inline int CGenerator::RayOf(int square) const {
-  if (kRowOf[square] == m_kingRow) return square < m_king ? 0 : 1;
-  if (kColumnOf[square] == m_kingColumn) return square < m_king ? 2 : 3;
-  return -1;
-}
-
 // One ray of the attack test from the own king, on the board as it will be after the move from-to (from
 // empty, to held by the mover): true when an enemy rook, king, adjacent pawn or cannon behind one screen
 // attacks along it.
@@ -357,9 +354,12 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 // A move that leaves one ray of the king and enters another changes each ray in one point only, which
 // the first pieces of the rays answer; a move along one ray changes it in two points, and that ray is
 // walked.
-inline bool CGenerator::KingAttackedAfter(int from, int to) const {
-  const int fromRay = RayOf(from);
-  const int toRay = RayOf(to);
+[[gnu::always_inline]] inline bool CGenerator::KingAttackedAfter(int from, int to) const {
+  const int fromRelation = m_relation[from];
+  const int toRelation = m_relation[to];
+  if ((fromRelation | toRelation) == 0) return false;
+  const int fromRay = (fromRelation & 7) - 1;
+  const int toRay = (toRelation & 7) - 1;
   if (fromRay >= 0 && fromRay == toRay) {
     if (RayAttacksKing(fromRay, from, to)) return true;
   } else {
@@ -380,9 +380,7 @@ inline bool CGenerator::KingAttackedAfter(int from, int to) const {
     }
   }
   // A knight whose leg point the move clears (unless the move takes that knight).
-  const int offset = from - m_king;
-  if (offset < -10 || offset > 10) return false;
-  for (unsigned legs = kLegDirections[offset + 10]; legs != 0; legs &= legs - 1) {
+  for (unsigned legs = static_cast<unsigned>(fromRelation) >> 8; legs != 0; legs &= legs - 1) {
     const int d = __builtin_ctz(legs);
     const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
     if (t != -1 && t != to && m_color[t] == m_xside && m_piece[t] == KNIGHT) return true;
@@ -391,22 +389,21 @@ inline bool CGenerator::KingAttackedAfter(int from, int to) const {
 }
 
 // The answer of IsLegalMove(from, to), found without making the move where the position proves it.
-inline bool CGenerator::IsLegal(int from, int to, int kind) {
+[[gnu::always_inline]] inline bool CGenerator::IsLegal(int from, int to, int kind) {
   if (m_piece[to] == KING) return true;
   if (!m_kingKnown) PrepareKing();
   const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
-  CGame& g = m_game;
-  if (m_fullTest || kind == KING) {
-    g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
-    bool bad = g.IsKingAttacked(g.m_searchXside);
-    if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
-    g.UnmakeMove();
-    return !bad;
-  }
+  if (m_fullTest || kind == KING) return MadeMoveIsLegal(from, to, true, testRepetition);
   if (KingAttackedAfter(from, to)) return false;
-  if (!testRepetition) return true;
+  return !testRepetition || MadeMoveIsLegal(from, to, false, true);
+}
+
+// The legality test on the board after the move, as IsLegalMove makes it.
+[[gnu::noinline]] bool CGenerator::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+  CGame& g = m_game;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
-  const bool bad = g.BreaksRepetitionRule(g.m_searchXside);
+  bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
+  if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
   g.UnmakeMove();
   return !bad;
 }
@@ -436,7 +433,7 @@ template <bool capturesOnly>
     case PAWN:
     case ADVISOR:
     case KING: {
-      const StepList& steps = kSteps[m_side][kind][s];
+      const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
         if (wanted(steps.to[k])) Offer(s, steps.to[k], kind);
       }
@@ -444,7 +441,7 @@ template <bool capturesOnly>
     }
     case ELEPHANT:
     case KNIGHT: {
-      const StepList& steps = kSteps[m_side][kind][s];
+      const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
         if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind);
       }
@@ -499,8 +496,8 @@ template <bool capturesOnly>
     case KING:
     case ELEPHANT:
     case KNIGHT: {
-      if ((kStepTargets[m_side][kind][s] & m_enemy) == 0) break;
-      const StepList& steps = kSteps[m_side][kind][s];
+      if ((m_targets[kind][s] & m_enemy) == 0) break;
+      const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
         if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
