@@ -6,9 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "app/document.h"
+#include "app/nardu_doc.h"
 
-class CNARDUDoc;
 class QAction;
 class QPainter;
 class QPrinter;
