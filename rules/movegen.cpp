@@ -9,16 +9,16 @@
 //   only be attacked afterwards through a line or a knight leg that the move changes: the from-point on
 //   the king's row or file (a line opens) or on one of its four diagonal neighbours (a knight's leg point
 //   clears), or the to-point on the king's row or file (a new cannon screen). Every other ray and knight
-//   attacks after the move exactly as before: not at all. So only the changed rays are walked, as the
-//   attack test walks them, on the board as it will be after the move, and only the knights whose leg
-//   point the move clears are looked at.
+//   attacks after the move exactly as before: not at all. A ray that the move changes in one point only
+//   is answered from its first three pieces, found once per generation; a ray that the move changes in
+//   two points (a move along it) is walked on the board as it will be after the move; and only the
+//   knights whose leg point the move clears are looked at.
 // - The repetition rule can bar a quiet move only when the piece's way back through the history reaches
 //   the move's destination within the window (before the first capture). That way is found once per
 //   piece, not once per move.
 // Where neither shortcut settles it, the move is made and tested exactly as IsLegalMove does.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,14 +30,6 @@
 namespace {
 
 constexpr int kRepetitionWindow = 30;
-
-// kLegalMask as the RED side reads it (entry 89 - s).
-constexpr std::array<uint8_t, kSquareCount> MakeRedLegalMask() {
-  std::array<uint8_t, kSquareCount> mask{};
-  for (int s = 0; s < kSquareCount; ++s) mask[s] = kLegalMask[89 - s];
-  return mask;
-}
-constexpr std::array<uint8_t, kSquareCount> kRedLegalMask = MakeRedLegalMask();
 
 // For each palace point a king can stand on (BLACK's nine, then RED's) and each square: the ray from the
 // king that passes the square (bits 0-2: 1 left, 2 right, 3 up, 4 down, 0 none) and the knight
@@ -167,7 +159,6 @@ class CGenerator {
         m_color(game.m_searchColor),
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
-        m_mask(m_side == BLACK ? kLegalMask : kRedLegalMask.data()),
         m_steps(kSteps[m_side]),
         m_targets(kStepTargets[m_side]) {}
 
@@ -195,7 +186,6 @@ class CGenerator {
   const uint8_t* m_color;
   const int m_side;
   const int m_xside;
-  const uint8_t* m_mask;
   const StepTable* m_steps;      // the side's step lists per kind
   const TargetTable* m_targets;  // and their destinations as sets
 
