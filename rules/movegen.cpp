@@ -168,8 +168,8 @@ class CGenerator {
  private:
   template <bool capturesOnly>
   void GeneratePiece(int from);
-  void GenerateAllCaptures();
-  void ReadBoard(bool kinds);
+  void GenerateCapturesOf(int from);
+  void ReadBoard();
   [[gnu::noinline]] void PrepareKing();
   void PrepareRepetition();
   void StartPiece(int from);
@@ -193,8 +193,6 @@ class CGenerator {
   SquareBits m_own = 0;
   SquareBits m_enemy = 0;
   SquareBits m_occupied = 0;
-  SquareBits m_ownRooks = 0;  // read for captures only
-  SquareBits m_ownCannons = 0;
 
   // The own king, looked at when the first candidate is tested. With the king attacked before the move,
   // or missing, every candidate gets the full test.
@@ -477,70 +475,52 @@ template <bool capturesOnly>
   }
 }
 
-// The captures of the side to move, in the order of the full walk: found kind by kind (a step piece only
-// when one of its destinations holds an enemy piece; a rook takes the first piece of a ray, a cannon the
-// first behind its screen, when it is the enemy's), then put in the order of their from-squares and,
-// for one piece, of its directions, and offered.
-void CGenerator::GenerateAllCaptures() {
-  struct Candidate {
-    uint16_t order;  // 8 x from-square + the direction's index
-    uint8_t to;
-  };
-  // No side has more than 67 capture candidates (every destination of every piece).
-  Candidate found[80];
-  int count = 0;
-  auto forEach = [](SquareBits set, auto&& visit) {
-    for (int half = 0; half < 2; ++half) {
-      for (auto bits = static_cast<uint64_t>(set >> (64 * half)); bits != 0; bits &= bits - 1) {
-        visit(64 * half + __builtin_ctzll(bits));
+// The captures of the piece on s, in the same order as the full walk lists them: a step piece only when
+// one of its destinations holds an enemy piece; a rook takes the first piece of a ray, a cannon the
+// first behind the screen, when it is the enemy's.
+[[gnu::always_inline]] inline void CGenerator::GenerateCapturesOf(int s) {
+  const int kind = m_piece[s];
+  switch (kind) {
+    case PAWN:
+    case ADVISOR:
+    case KING:
+    case ELEPHANT:
+    case KNIGHT: {
+      if ((m_targets[kind][s] & m_enemy) == 0) break;
+      const StepList& steps = m_steps[kind][s];
+      for (int k = 0; k < steps.count; ++k) {
+        if (m_color[steps.to[k]] != m_xside) continue;
+        if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
+        Offer(s, steps.to[k], kind);
       }
+      break;
     }
-  };
-  forEach(m_own & ~(m_ownRooks | m_ownCannons), [&](int s) {
-    const int kind = m_piece[s];
-    if (kind > KING || (m_targets[kind][s] & m_enemy) == 0) return;
-    const StepList& steps = m_steps[kind][s];
-    for (int k = 0; k < steps.count; ++k) {
-      if (m_color[steps.to[k]] != m_xside) continue;
-      if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
-      found[count++] = Candidate{static_cast<uint16_t>(8 * s + k), steps.to[k]};
-    }
-  });
-  forEach(m_ownRooks, [&](int s) {
-    for (int d = 0; d < 4; ++d) {
-      const SquareBits pieces = m_occupied & kRays[s][d];
-      if (pieces == 0) continue;
-      const int t = NearestSquare(pieces, d);
-      if (m_color[t] == m_xside)
-        found[count++] = Candidate{static_cast<uint16_t>(8 * s + d), static_cast<uint8_t>(t)};
-    }
-  });
-  forEach(m_ownCannons, [&](int s) {
-    for (int d = 0; d < 4; ++d) {
-      SquareBits pieces = m_occupied & kRays[s][d];
-      if (pieces == 0) continue;
-      pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
-      if (pieces == 0) continue;
-      const int t = NearestSquare(pieces, d);
-      if (m_color[t] == m_xside)
-        found[count++] = Candidate{static_cast<uint16_t>(8 * s + d), static_cast<uint8_t>(t)};
-    }
-  });
-  for (int i = 1; i < count; ++i) {
-    const Candidate c = found[i];
-    int j = i;
-    for (; j > 0 && found[j - 1].order > c.order; --j) found[j] = found[j - 1];
-    found[j] = c;
-  }
-  for (int i = 0; i < count; ++i) {
-    const int from = found[i].order >> 3;
-    Offer(from, found[i].to, m_piece[from]);
+    case ROOK:
+      for (int d = 0; d < 4; ++d) {
+        const SquareBits pieces = m_occupied & kRays[s][d];
+        if (pieces == 0) continue;
+        const int t = NearestSquare(pieces, d);
+        if (m_color[t] == m_xside) Offer(s, t, ROOK);
+      }
+      break;
+    case CANNON:
+      for (int d = 0; d < 4; ++d) {
+        SquareBits pieces = m_occupied & kRays[s][d];
+        if (pieces == 0) continue;
+        pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
+        if (pieces == 0) continue;
+        const int t = NearestSquare(pieces, d);
+        if (m_color[t] == m_xside) Offer(s, t, CANNON);
+      }
+      break;
+    default:
+      break;
   }
 }
 
 // The sets of own, enemy and occupied points: sixteen points at a time where the processor compares
 // sixteen bytes at once, else point by point.
-void CGenerator::ReadBoard(bool kinds) {
+void CGenerator::ReadBoard() {
 #if defined(__SSE2__)
   const __m128i own = _mm_set1_epi8(static_cast<char>(m_side));
   const __m128i enemy = _mm_set1_epi8(static_cast<char>(m_xside));
@@ -570,38 +550,11 @@ void CGenerator::ReadBoard(bool kinds) {
   m_own = join(ownBits);
   m_enemy = join(enemyBits);
   m_occupied = ~join(emptyBits) & ((SquareBits{1} << kSquareCount) - 1);
-  if (kinds) {
-    const __m128i rook = _mm_set1_epi8(static_cast<char>(ROOK));
-    const __m128i cannon = _mm_set1_epi8(static_cast<char>(CANNON));
-    uint64_t rookBits[2] = {0, 0};
-    uint64_t cannonBits[2] = {0, 0};
-    auto readKinds = [&](int first, int shift, int word, int drop) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_piece + first));
-      auto bits = [&](__m128i code) {
-        return (static_cast<uint64_t>(
-                    static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, code)))) >>
-                drop)
-               << shift;
-      };
-      rookBits[word] |= bits(rook);
-      cannonBits[word] |= bits(cannon);
-    };
-    readKinds(0, 0, 0, 0);
-    readKinds(16, 16, 0, 0);
-    readKinds(32, 32, 0, 0);
-    readKinds(48, 48, 0, 0);
-    readKinds(64, 0, 1, 0);
-    readKinds(74, 16, 1, 6);
-    m_ownRooks = join(rookBits) & m_own;
-    m_ownCannons = join(cannonBits) & m_own;
-  }
 #else
   for (int s = 0; s < kSquareCount; ++s) {
     if (m_color[s] == m_side) m_own |= Bit(s);
     if (m_color[s] == m_xside) m_enemy |= Bit(s);
     if (m_color[s] != EMPTY) m_occupied |= Bit(s);
-    if (kinds && m_color[s] == m_side && m_piece[s] == ROOK) m_ownRooks |= Bit(s);
-    if (kinds && m_color[s] == m_side && m_piece[s] == CANNON) m_ownCannons |= Bit(s);
   }
 #endif
 }
@@ -612,17 +565,17 @@ template <bool capturesOnly>
 void CGenerator::Run() {
   const CGame& g = m_game;
   if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
-  ReadBoard(capturesOnly);
-  if constexpr (capturesOnly) {
-    GenerateAllCaptures();
-    return;
-  }
-  PrepareRepetition();
+  ReadBoard();
+  if (!capturesOnly) PrepareRepetition();
   // Squares 0-63, then 64-89.
   for (int half = 0; half < 2; ++half) {
     for (auto own = static_cast<uint64_t>(m_own >> (64 * half)); own != 0; own &= own - 1) {
       const int s = 64 * half + __builtin_ctzll(own);
-      GeneratePiece<false>(s);
+      if constexpr (capturesOnly) {
+        GenerateCapturesOf(s);
+      } else {
+        GeneratePiece<false>(s);
+      }
     }
   }
 }
