@@ -166,7 +166,6 @@ class CGenerator {
   void Run();
 
  private:
-  template <bool capturesOnly>
   void GeneratePiece(int from);
   void GenerateCapturesOf(int from);
   void ReadBoard();
@@ -410,15 +409,13 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
   ++g.m_genEnd[g.m_ply];
 }
 
-// The moves of the piece on s: its kind's directions in table order and each ray outwards; with
-// capturesOnly only moves onto an enemy piece are offered.
-template <bool capturesOnly>
+// The moves of the piece on s: its kind's directions in table order and each ray outwards.
 [[gnu::always_inline]] inline void CGenerator::GeneratePiece(int s) {
   const int kind = m_piece[s];
-  if (!capturesOnly) StartPiece(s);
+  StartPiece(s);
   const int origin = kMailboxIndex[s];
-  // Whether a destination may be offered: any non-own point, or an enemy piece only.
-  auto wanted = [&](int t) { return capturesOnly ? m_color[t] == m_xside : m_color[t] != m_side; };
+  // A step may go to any point that does not hold an own piece.
+  auto wanted = [&](int t) { return m_color[t] != m_side; };
   switch (kind) {
     case PAWN:
     case ADVISOR:
@@ -444,7 +441,7 @@ template <bool capturesOnly>
           const int t = kMailbox[m];
           if (t == -1) break;
           if (m_color[t] == EMPTY) {
-            if (!capturesOnly) Offer(s, t, ROOK);
+            Offer(s, t, ROOK);
             continue;
           }
           if (m_color[t] == m_xside) Offer(s, t, ROOK);
@@ -458,7 +455,7 @@ template <bool capturesOnly>
         int m = origin + offset;
         // Up to the screen: quiet moves only.
         for (; kMailbox[m] != -1 && m_color[kMailbox[m]] == EMPTY; m += offset) {
-          if (!capturesOnly) Offer(s, kMailbox[m], CANNON);
+          Offer(s, kMailbox[m], CANNON);
         }
         if (kMailbox[m] == -1) continue;
         // Behind the screen: the first piece, taken if it is the enemy's.
@@ -574,7 +571,7 @@ void CGenerator::Run() {
       if constexpr (capturesOnly) {
         GenerateCapturesOf(s);
       } else {
-        GeneratePiece<false>(s);
+        GeneratePiece(s);
       }
     }
   }
