@@ -1,10 +1,13 @@
 // Fuzzes LoadFen: a refused FEN leaves the game exactly as it was; an accepted one gives a sound board
 // whose ToFen reads back to the same board, and the rules can be asked about it.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/fen.h"
 #include "tests/fuzz/fuzz_common.h"
+#include "tests/fuzz/reference_moves.h"
 
 namespace {
 
@@ -55,6 +58,43 @@ bool PositionCanArise(const CGame& game) {
   return true;
 }
 
+// The list of the current ply, sorted like the reference's lists.
+std::vector<Move> ListedMoves(const CGame& game) {
+  std::vector<Move> moves;
+  for (int i = game.m_genBegin[game.m_ply]; i < game.m_genEnd[game.m_ply]; ++i) {
+    moves.push_back(Move{game.m_moveList[i].from, game.m_moveList[i].to});
+  }
+  std::sort(moves.begin(), moves.end(),
+            [](const Move& a, const Move& b) { return a.from != b.from ? a.from < b.from : a.to < b.to; });
+  return moves;
+}
+
+// Both generators of the search board's current ply against the reference: the same moves, captures
+// exactly the moves onto enemy pieces, pieces in square order, the ordering score of each move. Returns the
+// legal moves.
+std::vector<Move> CheckGenerators(CGame& game) {
+  const std::vector<Move> expected =
+      ReferenceLegalMoves(game.m_searchPiece, game.m_searchColor, game.m_searchSide);
+  const int ply = game.m_ply;
+  FUZZ_CHECK(game.GenerateMoves() == !expected.empty());
+  FUZZ_CHECK(ListedMoves(game) == expected);
+  for (int i = game.m_genBegin[ply]; i < game.m_genEnd[ply]; ++i) {
+    const MoveEntry& entry = game.m_moveList[i];
+    if (i > game.m_genBegin[ply]) FUZZ_CHECK(game.m_moveList[i - 1].from <= entry.from);
+    const int victim = game.m_searchPiece[entry.to];
+    const int score = victim == EMPTY ? 0 : 100 * (victim + 1) - game.m_searchPiece[entry.from];
+    FUZZ_CHECK(entry.score == score);
+  }
+  FUZZ_CHECK(game.m_genBegin[ply + 1] == game.m_genEnd[ply] && game.m_genEnd[ply + 1] == game.m_genEnd[ply]);
+  std::vector<Move> captures;
+  for (const Move& move : expected) {
+    if (game.m_searchColor[move.to] != EMPTY) captures.push_back(move);
+  }
+  FUZZ_CHECK(game.GenerateCaptures() == !captures.empty());
+  FUZZ_CHECK(ListedMoves(game) == captures);
+  return expected;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -86,9 +126,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(reread->m_side == game->m_side);
   FUZZ_CHECK(ToFen(*reread) == written);
 
+  // The generators agree with the reference in the position and one move into it (a few of the moves,
+  // picked by the input), and leave the search board as they found it.
+  const GameSnapshot loaded(*game);
+  game->LoadSearchBoard();
+  game->ResetPly();
+  const std::vector<Move> rootMoves = CheckGenerators(*game);
+  for (size_t k = 0; k < 3 && !rootMoves.empty(); ++k) {
+    const Move move = rootMoves[(data[k % size] + 7 * k) % rootMoves.size()];
+    game->MakeMove(move);
+    CheckGenerators(*game);
+    game->UnmakeMove();
+  }
+  FUZZ_CHECK(std::memcmp(game->m_searchPiece, game->m_piece, sizeof game->m_piece) == 0);
+  FUZZ_CHECK(std::memcmp(game->m_searchColor, game->m_color, sizeof game->m_color) == 0);
+  FUZZ_CHECK(game->m_ply == 0);
+
   // The legal moves of the position: generating them leaves the real game alone, every move is a move
   // between squares, and Perft(1) counts exactly those.
-  const GameSnapshot loaded(*game);
   game->LoadSearchBoard();
   game->ResetPly();
   game->GenerateMoves();
