@@ -69,10 +69,20 @@ std::vector<Move> ListedMoves(const CGame& game) {
   return moves;
 }
 
-// Both generators of the search board's current ply against the reference: the same moves, captures
-// exactly the moves onto enemy pieces, pieces in square order, the ordering score of each move. Returns the
-// legal moves.
+// The attack tests and both generators of the search board's current ply against the reference: the same
+// moves, captures exactly the moves onto enemy pieces, pieces in square order, the ordering score of each
+// move. Returns the legal moves.
 std::vector<Move> CheckGenerators(CGame& game) {
+  const ReferenceBoard board{game.m_searchPiece, game.m_searchColor};
+  for (int square = 0; square < kSquareCount; ++square) {
+    for (int16_t color : {BLACK, RED}) {
+      FUZZ_CHECK(game.IsAttacked(static_cast<int16_t>(square), color) ==
+                 ReferenceIsAttacked(board, square, color));
+    }
+  }
+  for (int16_t color : {BLACK, RED}) {
+    FUZZ_CHECK(game.IsKingAttacked(color) == ReferenceKingAttacked(board, color));
+  }
   const std::vector<Move> expected =
       ReferenceLegalMoves(game.m_searchPiece, game.m_searchColor, game.m_searchSide);
   const int ply = game.m_ply;

@@ -161,3 +161,49 @@ inline std::vector<Move> ReferenceLegalMoves(const uint8_t* piece, const uint8_t
             [](const Move& a, const Move& b) { return a.from != b.from ? a.from < b.from : a.to < b.to; });
   return legal;
 }
+
+// Whether a piece of the other colour than c attacks the point, as the repetition rule and the king's
+// safety ask it: rooks, cannons over one screen and knights with their leg point free as they move; pawns
+// attack the points beside and in front of them wherever they stand; a king facing a king on an open line
+// attacks it, and next to any other point counts as a pawn.
+inline bool ReferenceIsAttacked(const ReferenceBoard& board, int square, int c) {
+  const int enemy = 1 - c;
+  const int row = square / 9, column = square % 9;
+  // Directions from the point: left, right, up, down.
+  static constexpr int kRays[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    bool screen = false;
+    int step = 0;
+    for (int r = row + kRays[i][0], col = column + kRays[i][1]; OnBoard(r, col);
+         r += kRays[i][0], col += kRays[i][1], ++step) {
+      const int t = r * 9 + col;
+      if (board.color[t] == EMPTY) continue;
+      if (screen) {
+        if (board.color[t] == enemy && board.piece[t] == CANNON) return true;
+        break;
+      }
+      if (board.color[t] == enemy) {
+        const int kind = board.piece[t];
+        if (kind == ROOK) return true;
+        if (kind == KING && board.piece[square] == KING) return true;
+        // A pawn (or a king beside a point that is no king) behind the point does not reach it: RED pawns
+        // go up, so one above a point stands behind it; BLACK pawns go down.
+        const bool behind = (enemy == RED && i == 2) || (enemy == BLACK && i == 3);
+        if ((kind == PAWN || kind == KING) && step == 0 && !behind) return true;
+      }
+      screen = true;
+    }
+  }
+  static constexpr int kJumps[8][2] = {{-2, -1}, {-2, 1}, {2, -1}, {2, 1},
+                                       {-1, -2}, {1, -2}, {-1, 2}, {1, 2}};
+  for (const auto& jump : kJumps) {
+    const int r = row + jump[0], col = column + jump[1];
+    if (!OnBoard(r, col)) continue;
+    const int t = r * 9 + col;
+    if (board.color[t] != enemy || board.piece[t] != KNIGHT) continue;
+    // The knight's leg, seen from the point, is its diagonal neighbour towards the knight.
+    const int legRow = row + (jump[0] > 0 ? 1 : -1), legColumn = column + (jump[1] > 0 ? 1 : -1);
+    if (board.IsEmpty(legRow, legColumn)) return true;
+  }
+  return false;
+}
