@@ -7,6 +7,7 @@
 
 #include "engine/fen.h"
 #include "tests/fuzz/fuzz_common.h"
+#include "tests/fuzz/reference_evaluation.h"
 #include "tests/fuzz/reference_moves.h"
 
 namespace {
@@ -69,9 +70,9 @@ std::vector<Move> ListedMoves(const CGame& game) {
   return moves;
 }
 
-// The attack tests and both generators of the search board's current ply against the reference: the same
-// moves, captures exactly the moves onto enemy pieces, pieces in square order, the ordering score of each
-// move. Returns the legal moves.
+// The attack tests, the evaluation and both generators of the search board's current ply against the
+// reference: the same moves, captures exactly the moves onto enemy pieces, pieces in square order, the
+// ordering score of each move. Returns the legal moves.
 std::vector<Move> CheckGenerators(CGame& game) {
   const ReferenceBoard board{game.m_searchPiece, game.m_searchColor};
   for (int square = 0; square < kSquareCount; ++square) {
@@ -83,6 +84,13 @@ std::vector<Move> CheckGenerators(CGame& game) {
   for (int16_t color : {BLACK, RED}) {
     FUZZ_CHECK(game.IsKingAttacked(color) == ReferenceKingAttacked(board, color));
   }
+  // The piece counts follow the board through make and take back, and the evaluation reads them.
+  int8_t counts[2][7] = {};
+  for (int square = 0; square < kSquareCount; ++square) {
+    if (game.m_searchColor[square] != EMPTY) ++counts[game.m_searchColor[square]][game.m_searchPiece[square]];
+  }
+  FUZZ_CHECK(std::memcmp(counts, game.m_pieceCount, sizeof counts) == 0);
+  FUZZ_CHECK(game.Evaluate() == ReferenceEvaluate(game.m_searchPiece, game.m_searchColor, game.m_searchSide));
   const std::vector<Move> expected =
       ReferenceLegalMoves(game.m_searchPiece, game.m_searchColor, game.m_searchSide);
   const int ply = game.m_ply;
