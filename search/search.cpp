@@ -47,6 +47,11 @@ void CGame::Think() {
 void CGame::Think(int16_t maxDepth, bool useBook,
                   const std::function<void(const SearchIteration&)>& onIteration) {
   LoadSearchBoard();
+  // The longest game has no move left to play, whatever its board would allow.
+  if (m_moveCount >= kMaxGameMoves) {
+    m_bestMove = kNoMove;
+    return;
+  }
   if (useBook && ProbeBook()) return;
 
   const CBusyIndication busy;

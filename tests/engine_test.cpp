@@ -182,6 +182,13 @@ TEST(Engine, GoWithoutALegalMoveAnswersNone) {
   EXPECT_TRUE(Contains(output, "\nNodes searched: 0\n")) << output;
 }
 
+TEST(Engine, GoAfterTheLongestGameAnswersNone) {
+  const std::string path = NARDU_SOURCE_DIR "/tests/fuzz/corpus/saved_game/longest_game";
+  const std::string output = RunEngine("loadgame " + path + "\ngo depth 2\n");
+  EXPECT_TRUE(Contains(output, "info string loaded " + path + ": 1000 moves")) << output;
+  EXPECT_TRUE(Contains(output, "bestmove (none)\n")) << output;
+}
+
 TEST(Engine, PerftDividesByRootMove) {
   // Cross-checked with an independent Xiangqi move generator: 28821 leaves at depth 3.
   const std::string output =

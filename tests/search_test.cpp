@@ -290,6 +290,24 @@ TEST(Think, MateInOneScoresTwentyThousandFromDepthTwo) {
   EXPECT_FALSE(replay->GenerateMoves()) << iterations[1].bestMove.from << "-" << iterations[1].bestMove.to;
 }
 
+TEST(Think, TheLongestGameGetsNoMove) {
+  // The rooks of the left corners go out and back (no rule test) until the game has its longest length:
+  // the side to move then has no legal move, though its pieces could still go somewhere.
+  auto game = std::make_unique<CGame>();
+  game->NewGame();
+  const int16_t kCycle[][2] = {{89, 80}, {0, 9}, {80, 89}, {9, 0}};
+  for (int i = 0; i < kMaxGameMoves; ++i) {
+    ASSERT_EQ(game->PlayMove(kCycle[i % 4][0], kCycle[i % 4][1]), 0);
+    game->SwapSides();
+  }
+  ASSERT_EQ(game->HasLegalMove(), 0);
+  EXPECT_TRUE(ThinkWithoutBook(*game, 4).empty());
+  EXPECT_EQ(game->m_bestMove, kNoMove);
+  game->m_bestMove = Move{70, 67};
+  game->Think();
+  EXPECT_EQ(game->m_bestMove, kNoMove);
+}
+
 TEST(Think, LeavesTheSearchBoardAsTheRealGame) {
   auto game = GameOf("r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w");
   ThinkWithoutBook(*game, 4);
