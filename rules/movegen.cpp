@@ -19,6 +19,7 @@
 // Where neither shortcut settles it, the move is made and tested exactly as IsLegalMove does.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -105,11 +106,11 @@ constexpr bool Has(SquareBits set, int square) {
 
 inline int LowestSquare(SquareBits set) {
   const auto low = static_cast<uint64_t>(set);
-  return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(set >> 64));
+  return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(set >> 64));
 }
 inline int HighestSquare(SquareBits set) {
   const auto high = static_cast<uint64_t>(set >> 64);
-  return high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(static_cast<uint64_t>(set));
+  return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<uint64_t>(set));
 }
 // The square of a non-empty set nearest to a piece whose ray in direction d (left, right, up, down) it
 // is: left and up count down the square numbers, right and down up.
@@ -370,7 +371,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
   }
   // A knight whose leg point the move clears (unless the move takes that knight).
   for (unsigned legs = static_cast<unsigned>(fromRelation) >> 8; legs != 0; legs &= legs - 1) {
-    const int d = __builtin_ctz(legs);
+    const int d = std::countr_zero(legs);
     const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
     if (t != -1 && t != to && m_color[t] == m_xside && m_piece[t] == KNIGHT) return true;
   }
@@ -567,7 +568,7 @@ void CGenerator::Run() {
   // Squares 0-63, then 64-89.
   for (int half = 0; half < 2; ++half) {
     for (auto own = static_cast<uint64_t>(m_own >> (64 * half)); own != 0; own &= own - 1) {
-      const int s = 64 * half + __builtin_ctzll(own);
+      const int s = 64 * half + std::countr_zero(own);
       if constexpr (capturesOnly) {
         GenerateCapturesOf(s);
       } else {
