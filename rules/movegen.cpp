@@ -94,23 +94,38 @@ constexpr StepTable kSteps[2][7] = {
      StepTable{}, StepTable{}, MakeSteps(KING, RED)},
 };
 
-// A set of squares, a bit per square.
-__extension__ typedef unsigned __int128 SquareBits;
+// A set of squares, a bit per square: squares 0-63 in the low word, 64-89 in the high word.
+struct SquareBits {
+  uint64_t low = 0;
+  uint64_t high = 0;
+
+  constexpr SquareBits& operator|=(SquareBits other) {
+    low |= other.low;
+    high |= other.high;
+    return *this;
+  }
+  constexpr SquareBits& operator&=(SquareBits other) {
+    low &= other.low;
+    high &= other.high;
+    return *this;
+  }
+  friend constexpr SquareBits operator&(SquareBits a, SquareBits b) { return a &= b; }
+  friend constexpr SquareBits operator~(SquareBits set) { return SquareBits{~set.low, ~set.high}; }
+  constexpr bool IsEmpty() const { return (low | high) == 0; }
+};
 
 constexpr SquareBits Bit(int square) {
-  return SquareBits{1} << square;
+  return square < 64 ? SquareBits{uint64_t{1} << square, 0} : SquareBits{0, uint64_t{1} << (square - 64)};
 }
 constexpr bool Has(SquareBits set, int square) {
-  return (set >> square) & 1;
+  return (((square < 64 ? set.low : set.high) >> (square & 63)) & 1) != 0;
 }
 
 inline int LowestSquare(SquareBits set) {
-  const auto low = static_cast<uint64_t>(set);
-  return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(set >> 64));
+  return set.low != 0 ? std::countr_zero(set.low) : 64 + std::countr_zero(set.high);
 }
 inline int HighestSquare(SquareBits set) {
-  const auto high = static_cast<uint64_t>(set >> 64);
-  return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<uint64_t>(set));
+  return set.high != 0 ? 127 - std::countl_zero(set.high) : 63 - std::countl_zero(set.low);
 }
 // The square of a non-empty set nearest to a piece whose ray in direction d (left, right, up, down) it
 // is: left and up count down the square numbers, right and down up.
@@ -190,9 +205,9 @@ class CGenerator {
   const TargetTable* m_targets;  // and their destinations as sets
 
   // The points of the side to move, of the enemy, and all occupied points.
-  SquareBits m_own = 0;
-  SquareBits m_enemy = 0;
-  SquareBits m_occupied = 0;
+  SquareBits m_own;
+  SquareBits m_enemy;
+  SquareBits m_occupied;
 
   // The own king, looked at when the first candidate is tested. With the king attacked before the move,
   // or missing, every candidate gets the full test.
@@ -213,8 +228,8 @@ class CGenerator {
   bool m_repetitionPossible = false;
   int m_chainLength = 0;                      // records H(1) .. H(m_chainLength) of the move to come
   const HistoryRecord* m_previous = nullptr;  // H(1), the newest record before the move
-  SquareBits m_arrived = 0;
-  SquareBits m_chain = 0;
+  SquareBits m_arrived;
+  SquareBits m_chain;
 };
 
 void CGenerator::PrepareKing() {
@@ -305,7 +320,7 @@ void CGenerator::PrepareRepetition() {
 
 // Follows the piece on from back through the history: the points it came from, in the window.
 void CGenerator::StartPiece(int from) {
-  m_chain = 0;
+  m_chain = SquareBits{};
   if (!m_repetitionPossible || !Has(m_arrived, from)) return;
   int current = from;
   for (int j = 1; j <= m_chainLength; ++j) {
@@ -484,7 +499,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
     case KING:
     case ELEPHANT:
     case KNIGHT: {
-      if ((m_targets[kind][s] & m_enemy) == 0) break;
+      if ((m_targets[kind][s] & m_enemy).IsEmpty()) break;
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
@@ -496,7 +511,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
     case ROOK:
       for (int d = 0; d < 4; ++d) {
         const SquareBits pieces = m_occupied & kRays[s][d];
-        if (pieces == 0) continue;
+        if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
         if (m_color[t] == m_xside) Offer(s, t, ROOK);
       }
@@ -504,9 +519,9 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
     case CANNON:
       for (int d = 0; d < 4; ++d) {
         SquareBits pieces = m_occupied & kRays[s][d];
-        if (pieces == 0) continue;
+        if (pieces.IsEmpty()) continue;
         pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
-        if (pieces == 0) continue;
+        if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
         if (m_color[t] == m_xside) Offer(s, t, CANNON);
       }
@@ -544,10 +559,9 @@ void CGenerator::ReadBoard() {
   read(48, 48, 0, 0);
   read(64, 0, 1, 0);
   read(74, 16, 1, 6);
-  auto join = [](const uint64_t* bits) { return (static_cast<SquareBits>(bits[1]) << 64) | bits[0]; };
-  m_own = join(ownBits);
-  m_enemy = join(enemyBits);
-  m_occupied = ~join(emptyBits) & ((SquareBits{1} << kSquareCount) - 1);
+  m_own = SquareBits{ownBits[0], ownBits[1]};
+  m_enemy = SquareBits{enemyBits[0], enemyBits[1]};
+  m_occupied = SquareBits{~emptyBits[0], ~emptyBits[1] & ((uint64_t{1} << (kSquareCount - 64)) - 1)};
 #else
   for (int s = 0; s < kSquareCount; ++s) {
     if (m_color[s] == m_side) m_own |= Bit(s);
@@ -566,8 +580,9 @@ void CGenerator::Run() {
   ReadBoard();
   if (!capturesOnly) PrepareRepetition();
   // Squares 0-63, then 64-89.
+  const uint64_t ownWords[2] = {m_own.low, m_own.high};
   for (int half = 0; half < 2; ++half) {
-    for (auto own = static_cast<uint64_t>(m_own >> (64 * half)); own != 0; own &= own - 1) {
+    for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
       const int s = 64 * half + std::countr_zero(own);
       if constexpr (capturesOnly) {
         GenerateCapturesOf(s);
