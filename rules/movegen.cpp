@@ -21,9 +21,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -531,44 +528,45 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
   }
 }
 
-// The sets of own, enemy and occupied points: sixteen points at a time where the processor compares
-// sixteen bytes at once, else point by point.
-void CGenerator::ReadBoard() {
-#if defined(__SSE2__)
-  const __m128i own = _mm_set1_epi8(static_cast<char>(m_side));
-  const __m128i enemy = _mm_set1_epi8(static_cast<char>(m_xside));
-  const __m128i empty = _mm_set1_epi8(static_cast<char>(EMPTY));
-  uint64_t ownBits[2] = {0, 0};
-  uint64_t enemyBits[2] = {0, 0};
-  uint64_t emptyBits[2] = {0, 0};
-  // Points 0-79 in five blocks; then points 74-89, of which 80-89 are new.
-  auto read = [&](int first, int shift, int word, int drop) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_color + first));
-    auto bits = [&](__m128i code) {
-      return (static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, code)))) >>
-              drop)
-             << shift;
-    };
-    ownBits[word] |= bits(own);
-    enemyBits[word] |= bits(enemy);
-    emptyBits[word] |= bits(empty);
-  };
-  read(0, 0, 0, 0);
-  read(16, 16, 0, 0);
-  read(32, 32, 0, 0);
-  read(48, 48, 0, 0);
-  read(64, 0, 1, 0);
-  read(74, 16, 1, 6);
-  m_own = SquareBits{ownBits[0], ownBits[1]};
-  m_enemy = SquareBits{enemyBits[0], enemyBits[1]};
-  m_occupied = SquareBits{~emptyBits[0], ~emptyBits[1] & ((uint64_t{1} << (kSquareCount - 64)) - 1)};
-#else
-  for (int s = 0; s < kSquareCount; ++s) {
-    if (m_color[s] == m_side) m_own |= Bit(s);
-    if (m_color[s] == m_xside) m_enemy |= Bit(s);
-    if (m_color[s] != EMPTY) m_occupied |= Bit(s);
+// Eight points of the board as one word, point i in byte i.
+inline uint64_t EightPoints(const uint8_t* points) {
+  uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, points, sizeof word);
+  } else {
+    for (int i = 0; i < 8; ++i) word |= static_cast<uint64_t>(points[i]) << (8 * i);
   }
-#endif
+  return word;
+}
+
+// The lowest bits of the eight bytes of a word gathered into bits 0-7: the multiplication moves the bit
+// of byte i to bit 56 + i, and no two partial products meet.
+constexpr uint64_t kByteOnes = 0x0101010101010101;
+inline uint64_t GatherLowBits(uint64_t word) {
+  return ((word & kByteOnes) * 0x0102040810204080) >> 56;
+}
+
+// The sets of own, enemy and occupied points, eight points at a time. A colour code's lowest bit is set
+// for RED and for an empty point, its second bit only for an empty point.
+static_assert(BLACK == 0 && RED == 1 && EMPTY == 7);
+void CGenerator::ReadBoard() {
+  uint64_t black[2] = {0, 0};
+  uint64_t red[2] = {0, 0};
+  auto read = [&](int first, int word, int shift) {
+    const uint64_t points = EightPoints(m_color + first);
+    const uint64_t empty = points >> 1;
+    black[word] |= GatherLowBits(~points) << shift;
+    red[word] |= GatherLowBits(points & ~empty) << shift;
+  };
+  for (int first = 0; first < 64; first += 8) read(first, 0, first);
+  for (int first = 64; first < 88; first += 8) read(first, 1, first - 64);
+  // Points 88 and 89, read with the six before them, which are read again unchanged.
+  read(kSquareCount - 8, 1, kSquareCount - 8 - 64);
+  const uint64_t* own = m_side == BLACK ? black : red;
+  const uint64_t* enemy = m_side == BLACK ? red : black;
+  m_own = SquareBits{own[0], own[1]};
+  m_enemy = SquareBits{enemy[0], enemy[1]};
+  m_occupied = SquareBits{own[0] | enemy[0], own[1] | enemy[1]};
 }
 
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
