@@ -182,7 +182,7 @@ class CGenerator {
   void GeneratePiece(int from);
   void GenerateCapturesOf(int from);
   void ReadBoard();
-  [[gnu::noinline]] void PrepareKing();
+  void PrepareKing();
   void PrepareRepetition();
   void StartPiece(int from);
   void Offer(int from, int to, int kind);
@@ -356,7 +356,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 // A move that leaves one ray of the king and enters another changes each ray in one point only, which
 // the first pieces of the rays answer; a move along one ray changes it in two points, and that ray is
 // walked.
-[[gnu::always_inline]] inline bool CGenerator::KingAttackedAfter(int from, int to) const {
+inline bool CGenerator::KingAttackedAfter(int from, int to) const {
   const int fromRelation = m_relation[from];
   const int toRelation = m_relation[to];
   if ((fromRelation | toRelation) == 0) return false;
@@ -391,7 +391,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 }
 
 // The answer of IsLegalMove(from, to), found without making the move where the position proves it.
-[[gnu::always_inline]] inline bool CGenerator::IsLegal(int from, int to, int kind) {
+inline bool CGenerator::IsLegal(int from, int to, int kind) {
   if (m_piece[to] == KING) return true;
   if (!m_kingKnown) PrepareKing();
   const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
@@ -401,7 +401,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 }
 
 // The legality test on the board after the move, as IsLegalMove makes it.
-[[gnu::noinline]] bool CGenerator::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+bool CGenerator::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
   CGame& g = m_game;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
   bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
@@ -411,7 +411,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 }
 
 // AddMove with the cheaper legality test.
-[[gnu::always_inline]] inline void CGenerator::Offer(int from, int to, int kind) {
+inline void CGenerator::Offer(int from, int to, int kind) {
   CGame& g = m_game;
   const int entry = g.m_genEnd[g.m_ply];
   if (entry >= kMoveListSize) return;
@@ -423,7 +423,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
-[[gnu::always_inline]] inline void CGenerator::GeneratePiece(int s) {
+inline void CGenerator::GeneratePiece(int s) {
   const int kind = m_piece[s];
   StartPiece(s);
   const int origin = kMailboxIndex[s];
@@ -488,7 +488,7 @@ bool CGenerator::RayAttacksKing(int direction, int from, int to) const {
 // The captures of the piece on s, in the same order as the full walk lists them: a step piece only when
 // one of its destinations holds an enemy piece; a rook takes the first piece of a ray, a cannon the
 // first behind the screen, when it is the enemy's.
-[[gnu::always_inline]] inline void CGenerator::GenerateCapturesOf(int s) {
+inline void CGenerator::GenerateCapturesOf(int s) {
   const int kind = m_piece[s];
   switch (kind) {
     case PAWN:
