@@ -7,33 +7,25 @@
 
 #include "engine/fen.h"
 #include "rules/game.h"
+#include "tests/test_support.h"
 
 namespace {
-
-std::unique_ptr<CGame> SearchBoardOf(const char* fen) {
-  auto game = std::make_unique<CGame>();
-  std::string error;
-  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
-  game->LoadSearchBoard();
-  game->ResetPly();
-  return game;
-}
 
 TEST(Perft, StartPosition) {
   const uint64_t expected[] = {1, 44, 1920, 79666};
   for (int depth = 0; depth <= 3; ++depth) {
-    EXPECT_EQ(SearchBoardOf(kStartFen)->Perft(depth), expected[depth]) << "depth " << depth;
+    EXPECT_EQ(SearchRootOf(kStartFen)->Perft(depth), expected[depth]) << "depth " << depth;
   }
 }
 
 // At depth 4 the repetition rule bars the fourth move of a shuffle that returns two pieces (for instance
 // R a0a1, r a9a8, R a1a0, r a8a9), so the count is below that of rules without it (3290240).
 TEST(Perft, StartPositionDepthFourAppliesTheRepetitionRule) {
-  EXPECT_EQ(SearchBoardOf(kStartFen)->Perft(4), 3288945u);
+  EXPECT_EQ(SearchRootOf(kStartFen)->Perft(4), 3288945u);
 }
 
 TEST(Perft, LeavesTheSearchBoardAsItWas) {
-  auto game = SearchBoardOf("r1bakabnr/9/1cn4c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1N2/9/RNBAKAB1R w - - 0 1");
+  auto game = SearchRootOf("r1bakabnr/9/1cn4c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1N2/9/RNBAKAB1R w - - 0 1");
   const auto before = std::make_unique<CGame>(*game);
   game->Perft(3);
   EXPECT_EQ(0, std::memcmp(game->m_searchPiece, before->m_searchPiece, sizeof game->m_searchPiece));
@@ -106,7 +98,7 @@ const PerftCase kPerftCases[] = {
 };
 
 TEST(Perft, MatchesReferenceCountsAtDepthThree) {
-  for (const PerftCase& c : kPerftCases) EXPECT_EQ(SearchBoardOf(c.fen)->Perft(3), c.leaves) << c.fen;
+  for (const PerftCase& c : kPerftCases) EXPECT_EQ(SearchRootOf(c.fen)->Perft(3), c.leaves) << c.fen;
 }
 
 }  // namespace

@@ -11,54 +11,9 @@
 #include "engine/fen.h"
 #include "rules/game.h"
 #include "rules/tables.h"
+#include "tests/test_support.h"
 
 namespace {
-
-// Everything that belongs to the real game, for comparing a game before and after an operation.
-struct RealGame {
-  int16_t side, xside, count, state;
-  std::vector<uint8_t> piece, color;
-  std::vector<HistoryRecord> history;
-  std::string bookLines[4];
-
-  explicit RealGame(const CGame& game)
-      : side(game.m_side),
-        xside(game.m_xside),
-        count(game.m_moveCount),
-        state(game.m_state),
-        piece(game.m_piece, game.m_piece + kSquareCount),
-        color(game.m_color, game.m_color + kSquareCount),
-        history(game.m_moveHistory, game.m_moveHistory + game.m_moveCount) {
-    for (int k = 0; k < 4; ++k) bookLines[k] = game.m_bookLines[k];
-  }
-  // The position, sides, count, state and history; the book lines are compared apart.
-  bool operator==(const RealGame& other) const {
-    if (side != other.side || xside != other.xside || count != other.count || state != other.state ||
-        piece != other.piece || color != other.color || history.size() != other.history.size()) {
-      return false;
-    }
-    for (size_t i = 0; i < history.size(); ++i) {
-      if (history[i].from != other.history[i].from || history[i].to != other.history[i].to ||
-          history[i].captured != other.history[i].captured) {
-        return false;
-      }
-    }
-    return true;
-  }
-};
-
-std::unique_ptr<CGame> NewGame() {
-  auto game = std::make_unique<CGame>();
-  game->NewGame();
-  return game;
-}
-
-std::unique_ptr<CGame> GameFromFen(const std::string& fen) {
-  auto game = std::make_unique<CGame>();
-  std::string error;
-  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
-  return game;
-}
 
 bool IsStartingBoard(const CGame& game) {
   return std::memcmp(game.m_piece, kInitialPiece, kSquareCount) == 0 &&
@@ -100,7 +55,7 @@ TEST(Record, PlayAndTakeBackRestoreTheGame) {
       {"black pawn takes red pawn", "3k5/9/9/9/9/p8/P8/9/9/4K4 b", 45, 54, PAWN, 0},
   };
   for (const Case& c : kCases) {
-    auto game = c.fen ? GameFromFen(c.fen) : NewGame();
+    auto game = c.fen ? GameFromFen(c.fen) : NewGameObject();
     const RealGame before(*game);
     const int mover = game->m_side;
     const uint8_t movedPiece = game->m_piece[c.from];
@@ -123,7 +78,7 @@ TEST(Record, PlayAndTakeBackRestoreTheGame) {
     EXPECT_EQ(game->TakeBack(from, to), 1) << c.why;
     EXPECT_EQ(from, c.from) << c.why;
     EXPECT_EQ(to, c.to) << c.why;
-    EXPECT_TRUE(RealGame(*game) == before) << c.why << ": the take-back must restore the game exactly";
+    EXPECT_TRUE(RealGame(*game).SameGame(before)) << c.why << ": the take-back must restore the game exactly";
   }
 }
 
@@ -144,11 +99,11 @@ TEST(Record, TakingTheKingEndsTheGameAndTakeBackRestoresIt) {
   ASSERT_EQ(game->TakeBack(from, to), 1);
   EXPECT_EQ(game->m_piece[3], KING);
   EXPECT_EQ(game->m_color[3], BLACK);
-  EXPECT_TRUE(RealGame(*game) == before);
+  EXPECT_TRUE(RealGame(*game).SameGame(before));
 }
 
 TEST(Record, TwoTakeBacksRestoreTheSideOfTwoMovesBefore) {
-  auto game = NewGame();
+  auto game = NewGameObject();
   const RealGame start(*game);
   game->PlayMove(70, 67);
   game->SwapSides();
@@ -163,13 +118,13 @@ TEST(Record, TwoTakeBacksRestoreTheSideOfTwoMovesBefore) {
   ASSERT_EQ(game->TakeBack(from, to), 1);
   EXPECT_EQ(game->m_side, RED);
   EXPECT_EQ(game->m_xside, BLACK);
-  EXPECT_TRUE(RealGame(*game) == start);
+  EXPECT_TRUE(RealGame(*game).SameGame(start));
 
   from = to = 42;
   EXPECT_EQ(game->TakeBack(from, to), 0);
   EXPECT_EQ(from, 42);
   EXPECT_EQ(to, 42);
-  EXPECT_TRUE(RealGame(*game) == start);
+  EXPECT_TRUE(RealGame(*game).SameGame(start));
 }
 
 // With a book loaded, so that the game's book lines are kept.
@@ -180,7 +135,7 @@ class RecordWithBook : public ::testing::Test {
 };
 
 TEST_F(RecordWithBook, PlayMoveWithoutASquareChangesNothing) {
-  auto game = NewGame();
+  auto game = NewGameObject();
   ASSERT_TRUE(g_bookLoaded);
   game->PlayMove(70, 67);
   game->SwapSides();
@@ -190,7 +145,7 @@ TEST_F(RecordWithBook, PlayMoveWithoutASquareChangesNothing) {
   const int16_t kMoves[][2] = {{-1, 22}, {25, -1}, {-1, -1}};
   for (const auto& move : kMoves) {
     EXPECT_EQ(game->PlayMove(move[0], move[1]), 1) << move[0] << " to " << move[1];
-    EXPECT_TRUE(RealGame(*game) == before) << move[0] << " to " << move[1];
+    EXPECT_TRUE(RealGame(*game).SameGame(before)) << move[0] << " to " << move[1];
     for (int k = 0; k < 4; ++k) EXPECT_EQ(game->m_bookLines[k], before.bookLines[k]) << k;
     EXPECT_EQ(game->m_moveHistory[1].from, above.from);
     EXPECT_EQ(game->m_moveHistory[1].to, above.to);
@@ -255,12 +210,12 @@ TEST(Record, HasLegalMoveIsFalseForMateAndStalemate) {
     auto game = GameFromFen(c.fen);
     const RealGame before(*game);
     EXPECT_EQ(game->HasLegalMove(), c.expected) << c.why;
-    EXPECT_TRUE(RealGame(*game) == before) << c.why << ": the question must not change the game";
+    EXPECT_TRUE(RealGame(*game).SameGame(before)) << c.why << ": the question must not change the game";
   }
 }
 
 TEST(Record, RepetitionRuleBindsTheRealGame) {
-  auto game = NewGame();
+  auto game = NewGameObject();
   const int16_t kMoves[][2] = {{89, 80}, {0, 9}, {80, 89}};
   for (const auto& move : kMoves) {
     ASSERT_EQ(game->CanPlayMove(move[0], move[1]), 1) << move[0] << " to " << move[1];
@@ -284,7 +239,7 @@ void Shuffle(CGame& game, int moves) {
 }
 
 TEST(Record, TheLongestGameHasNoFurtherMove) {
-  auto game = NewGame();
+  auto game = NewGameObject();
   Shuffle(*game, kMaxGameMoves - 2);
   ASSERT_EQ(game->m_side, RED);
   ASSERT_EQ(game->PlayMove(70, 67), 0);
@@ -299,7 +254,7 @@ TEST(Record, TheLongestGameHasNoFurtherMove) {
   EXPECT_EQ(game->HasLegalMove(), 0);
   EXPECT_EQ(game->CanPlayMove(64, 67), 0);
   EXPECT_EQ(game->PlayMove(64, 67), 1);
-  EXPECT_TRUE(RealGame(*game) == full);
+  EXPECT_TRUE(RealGame(*game).SameGame(full));
 
   // The longest game is saved and opens again, and can still be taken back to its start.
   CArchive out;
@@ -309,7 +264,7 @@ TEST(Record, TheLongestGameHasNoFurtherMove) {
   CArchive in(out.Bytes().data(), out.Bytes().size());
   std::string why;
   ASSERT_TRUE(read->Serialize(in, &why)) << why;
-  EXPECT_TRUE(RealGame(*read) == full);
+  EXPECT_TRUE(RealGame(*read).SameGame(full));
   EXPECT_EQ(read->HasLegalMove(), 0);
   int16_t from, to;
   for (int i = 0; i < kMaxGameMoves; ++i) ASSERT_EQ(read->TakeBack(from, to), 1) << i;

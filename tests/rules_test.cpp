@@ -8,18 +8,9 @@
 #include "engine/fen.h"
 #include "rules/game.h"
 #include "rules/tables.h"
+#include "tests/test_support.h"
 
 namespace {
-
-// A game whose real board and search board hold the position of the FEN, with no history.
-std::unique_ptr<CGame> GameOf(const char* fen) {
-  auto game = std::make_unique<CGame>();
-  std::string error;
-  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
-  game->LoadSearchBoard();
-  game->ResetPly();
-  return game;
-}
 
 // Changes one point of the search board (for positions that a FEN check rightly refuses).
 void Put(CGame& game, int square, int piece, int color) {
@@ -126,7 +117,7 @@ TEST(Board, ConstructorLeavesNothingUnset) {
 }
 
 TEST(Board, LoadSearchBoardCopiesAndCounts) {
-  auto game = GameOf(kStartFen);
+  auto game = SearchRootOf(kStartFen);
   game->m_moveCount = 5;  // the search history starts right above the game's moves
   game->LoadSearchBoard();
   EXPECT_EQ(game->m_historyDepth, 5);
@@ -146,7 +137,7 @@ TEST(Board, MakeAndUnmakeRestoreEverything) {
       "4k4/4a4/9/9/9/9/9/4C4/9/3K5 b - - 0 1",
   };
   for (const char* fen : fens) {
-    auto game = GameOf(fen);
+    auto game = SearchRootOf(fen);
     for (int side = 0; side < 2; ++side) {
       // Every pseudo-move of every piece of the side to move onto any point not its own.
       for (int from = 0; from < kSquareCount; ++from) {
@@ -221,7 +212,7 @@ const AttackCase kAttackCases[] = {
 
 TEST(Attack, Cases) {
   for (const AttackCase& c : kAttackCases) {
-    auto game = GameOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     if (c.clear >= 0) Put(*game, c.clear, EMPTY, EMPTY);
     EXPECT_EQ(game->IsAttacked(static_cast<int16_t>(c.square), static_cast<int16_t>(c.color)), c.attacked)
         << c.why << " (" << c.fen << ")";
@@ -229,14 +220,14 @@ TEST(Attack, Cases) {
 }
 
 TEST(Attack, KingAttackedFindsTheKingInItsPalace) {
-  auto game = GameOf("3k5/9/9/9/4c4/9/9/4N4/9/4K4 w - - 0 1");
+  auto game = SearchRootOf("3k5/9/9/9/4c4/9/9/4N4/9/4K4 w - - 0 1");
   EXPECT_TRUE(game->IsKingAttacked(RED));
   EXPECT_FALSE(game->IsKingAttacked(BLACK));
 }
 
 // A colour without a king on its palace points counts as attacked: it has no legal move at all.
 TEST(Attack, MissingKingCountsAsAttacked) {
-  auto game = GameOf("5k3/9/9/9/9/9/9/9/4A4/3RK4 w - - 0 1");
+  auto game = SearchRootOf("5k3/9/9/9/9/9/9/9/4A4/3RK4 w - - 0 1");
   Put(*game, 85, EMPTY, EMPTY);
   EXPECT_TRUE(game->IsKingAttacked(RED));
   EXPECT_FALSE(game->GenerateMoves());
@@ -268,7 +259,7 @@ const LegalityCase kLegalityCases[] = {
 
 TEST(Legality, Cases) {
   for (const LegalityCase& c : kLegalityCases) {
-    auto game = GameOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     const Snapshot before(*game);
     EXPECT_EQ(game->IsLegalMove(static_cast<int16_t>(c.from), static_cast<int16_t>(c.to)), c.legal)
         << c.why << " (" << c.fen << ")";
@@ -279,7 +270,7 @@ TEST(Legality, Cases) {
 
 // Taking the king is legal even when the mover's own king stands attacked afterwards.
 TEST(Legality, TakingTheKingIsAlwaysLegal) {
-  auto game = GameOf("3k5/9/9/9/9/9/9/9/9/4K4 w - - 0 1");
+  auto game = SearchRootOf("3k5/9/9/9/9/9/9/9/9/4K4 w - - 0 1");
   Put(*game, 39, ROOK, RED);    // attacks the black king on 3
   Put(*game, 49, ROOK, BLACK);  // attacks the red king on 85
   ASSERT_TRUE(game->IsKingAttacked(RED));
@@ -307,7 +298,7 @@ TEST(Generation, StartPositionListInOrder) {
       {85, 76, 0}, {86, 76, 0}, {87, 67, 0}, {87, 71, 0}, {88, 71, 0},  {88, 69, 0}, {89, 80, 0},  //
       {89, 71, 0},
   };
-  auto game = GameOf(kStartFen);
+  auto game = SearchRootOf(kStartFen);
   ASSERT_TRUE(game->GenerateMoves());
   ASSERT_EQ(game->m_genEnd[0], 44);
   for (int i = 0; i < 44; ++i) {
@@ -328,7 +319,7 @@ TEST(Generation, StartPositionListInOrder) {
   EXPECT_EQ(captures[1].to, 7);
   EXPECT_EQ(captures[1].score, 396);
 
-  auto black = GameOf("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b - - 0 1");
+  auto black = SearchRootOf("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b - - 0 1");
   EXPECT_EQ(MovesOf(*black).size(), 44u);
   EXPECT_EQ(MovesOf(*black, true).size(), 2u);
 }
@@ -369,7 +360,7 @@ const PieceMovesCase kPieceMovesCases[] = {
 
 TEST(Generation, PieceMoves) {
   for (const PieceMovesCase& c : kPieceMovesCases) {
-    auto game = GameOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     std::vector<int> found;
     for (const MoveEntry& e : MovesOf(*game)) {
       if (e.from == c.from) found.push_back(e.to);
@@ -381,7 +372,7 @@ TEST(Generation, PieceMoves) {
 TEST(Generation, CaptureScoresAndCaptureList) {
   // Every capture, and only captures, score 100 x (victim + 1) - mover; GenerateCaptures lists the same
   // captures in the same order.
-  auto game = GameOf("3k5/9/9/3rP4/R1n6/4c4/9/4C4/9/5K3 w - - 0 1");
+  auto game = SearchRootOf("3k5/9/9/3rP4/R1n6/4c4/9/4C4/9/5K3 w - - 0 1");
   const std::vector<MoveEntry> all = MovesOf(*game);
   const std::vector<MoveEntry> captures = MovesOf(*game, true);
   std::vector<MoveEntry> capturesInAll;
@@ -410,7 +401,7 @@ TEST(Generation, CaptureScoresAndCaptureList) {
 }
 
 TEST(Generation, NoMovesLeavesAnEmptyListAndTheNextPlyAtTheSameIndex) {
-  auto game = GameOf("4k4/9/9/9/9/9/9/9/4r4/3K5 w - - 0 1");  // stalemate
+  auto game = SearchRootOf("4k4/9/9/9/9/9/9/9/4r4/3K5 w - - 0 1");  // stalemate
   game->m_genBegin[0] = 7;
   EXPECT_FALSE(game->GenerateMoves());
   EXPECT_EQ(game->m_genEnd[0], 7);
@@ -422,14 +413,14 @@ TEST(Generation, NoMovesLeavesAnEmptyListAndTheNextPlyAtTheSameIndex) {
 // ---- repetition rule ----
 
 TEST(Repetition, ReturningRookIsBarredOnTheFourthMove) {
-  auto game = GameOf(kStartFen);
+  auto game = SearchRootOf(kStartFen);
   Play(*game, 89, 80);
   Play(*game, 0, 9);
   Play(*game, 80, 89);  // allowed: only three moves made
   const std::vector<MoveEntry> withHistory = MovesOf(*game);
   EXPECT_FALSE(Lists(withHistory, 9, 0));
   // Every other move of the position stays legal: compare with the same position without history.
-  auto fresh = GameOf(ToFen(*game).c_str());
+  auto fresh = SearchRootOf(ToFen(*game).c_str());
   std::vector<MoveEntry> others;
   for (const MoveEntry& e : MovesOf(*fresh)) {
     if (!(e.from == 9 && e.to == 0)) others.push_back(e);
@@ -442,7 +433,7 @@ TEST(Repetition, ReturningRookIsBarredOnTheFourthMove) {
 }
 
 TEST(Repetition, AttackedPieceMayFleeButTheChaserMustVary) {
-  auto game = GameOf("4k4/9/9/8R/r8/9/9/9/9/3K5 w - - 0 1");
+  auto game = SearchRootOf("4k4/9/9/8R/r8/9/9/9/9/3K5 w - - 0 1");
   Play(*game, 35, 44);  // attacks the rook
   Play(*game, 36, 27);  // flees
   Play(*game, 44, 35);  // attacks again
@@ -495,7 +486,7 @@ const ChainCase kChainCases[] = {
 
 TEST(Repetition, WindowCapturesAndMaterial) {
   for (const ChainCase& c : kChainCases) {
-    auto game = GameOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     WriteChain(*game, c.length, 89, c.captureAt);
     const Snapshot before(*game);
     EXPECT_EQ(game->BreaksRepetitionRule(RED), c.barred) << c.why;
@@ -518,7 +509,7 @@ TEST(Repetition, FlightNeedsAttackBeforeAndSafetyAfter) {
       {"3k5/9/9/9/9/9/9/9/9/4K3R w - - 0 1", true, "never attacked: an idle shuffle"},
   };
   for (const FlightCase& c : cases) {
-    auto game = GameOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     WriteChain(*game, 4, 89, -1);
     const Snapshot before(*game);
     EXPECT_EQ(game->BreaksRepetitionRule(RED), c.barred) << c.why;
@@ -529,7 +520,7 @@ TEST(Repetition, FlightNeedsAttackBeforeAndSafetyAfter) {
 // ---- fixed capacities ----
 
 TEST(Capacity, FullHistoryAllowsNoMove) {
-  auto game = GameOf(kStartFen);
+  auto game = SearchRootOf(kStartFen);
   game->m_moveCount = kHistorySize;
   game->LoadSearchBoard();
   EXPECT_FALSE(game->GenerateMoves());
@@ -552,7 +543,7 @@ TEST(Capacity, FullHistoryAllowsNoMove) {
 }
 
 TEST(Capacity, PlyBoundsAreNeverPassed) {
-  auto game = GameOf(kStartFen);
+  auto game = SearchRootOf(kStartFen);
   const HistoryRecord firstRecord = game->m_moveHistory[0];
   game->m_ply = kMaxPly - 2;
   game->m_genBegin[kMaxPly - 2] = 0;
@@ -566,7 +557,7 @@ TEST(Capacity, PlyBoundsAreNeverPassed) {
 }
 
 TEST(Capacity, FullMoveListDropsFurtherMoves) {
-  auto game = GameOf(kStartFen);
+  auto game = SearchRootOf(kStartFen);
   game->m_genBegin[0] = kMoveListSize - 10;
   EXPECT_TRUE(game->GenerateMoves());
   EXPECT_EQ(game->m_genEnd[0], kMoveListSize);

@@ -13,6 +13,7 @@
 #include "engine/fen.h"
 #include "rules/game.h"
 #include "rules/tables.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -25,45 +26,6 @@ Bytes Hex(const std::string& text) {
   std::string pair;
   while (in >> pair) bytes.push_back(static_cast<uint8_t>(std::stoi(pair, nullptr, 16)));
   return bytes;
-}
-
-// Everything a saved game holds, for comparing games.
-struct RealGame {
-  int16_t side, xside, count, state;
-  Bytes piece, color;
-  std::vector<int32_t> history;  // from, to, captured of each record
-  std::string bookLines[4];
-
-  explicit RealGame(const CGame& game)
-      : side(game.m_side),
-        xside(game.m_xside),
-        count(game.m_moveCount),
-        state(game.m_state),
-        piece(game.m_piece, game.m_piece + kSquareCount),
-        color(game.m_color, game.m_color + kSquareCount) {
-    for (int i = 0; i < game.m_moveCount; ++i) {
-      history.insert(history.end(),
-                     {game.m_moveHistory[i].from, game.m_moveHistory[i].to, game.m_moveHistory[i].captured});
-    }
-    for (int k = 0; k < 4; ++k) bookLines[k] = game.m_bookLines[k];
-  }
-  bool SameGame(const RealGame& other) const {
-    return side == other.side && xside == other.xside && count == other.count && state == other.state &&
-           piece == other.piece && color == other.color && history == other.history;
-  }
-  bool operator==(const RealGame& other) const {
-    if (!SameGame(other)) return false;
-    for (int k = 0; k < 4; ++k) {
-      if (bookLines[k] != other.bookLines[k]) return false;
-    }
-    return true;
-  }
-};
-
-std::unique_ptr<CGame> NewGame() {
-  auto game = std::make_unique<CGame>();
-  game->NewGame();
-  return game;
 }
 
 Bytes Save(CGame& game) {
@@ -88,7 +50,7 @@ void Play(CGame& game, const std::vector<std::pair<int16_t, int16_t>>& moves) {
 
 // A game of six moves with four captures: both cannons take a knight and are taken by a rook.
 std::unique_ptr<CGame> GameWithCaptures() {
-  auto game = NewGame();
+  auto game = NewGameObject();
   Play(*game, {{64, 1}, {0, 1}, {70, 7}, {8, 7}, {89, 80}, {1, 10}});
   return game;
 }
@@ -167,14 +129,14 @@ TEST(Archive, WritesLittleEndianAndReportsRunningOut) {
 }
 
 TEST(SavedGame, NewGameIsTheStartingPositionIn188Bytes) {
-  auto game = NewGame();
+  auto game = NewGameObject();
   const Bytes bytes = Save(*game);
   EXPECT_EQ(bytes.size(), 188u);
   EXPECT_EQ(bytes, Hex(kNewGameFile));
 }
 
 TEST(SavedGame, AMoveAndATakenBackReplyGive196Bytes) {
-  auto game = NewGame();
+  auto game = NewGameObject();
   Play(*game, {{70, 67}, {25, 22}});
   int16_t from, to;
   ASSERT_EQ(game->TakeBack(from, to), 1);
@@ -200,7 +162,7 @@ TEST(SavedGame, ReadingBackGivesTheSameGame) {
     std::function<std::unique_ptr<CGame>()> make;
   };
   const Case kCases[] = {
-      {"a new game", [] { return NewGame(); }},
+      {"a new game", [] { return NewGameObject(); }},
       {"a game with captures", [] { return GameWithCaptures(); }},
       {"the computer to move",
        [] {

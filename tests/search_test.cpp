@@ -9,24 +9,9 @@
 #include "book/opening_book.h"
 #include "engine/fen.h"
 #include "rules/game.h"
+#include "tests/test_support.h"
 
 namespace {
-
-std::unique_ptr<CGame> GameOf(const std::string& fen) {
-  auto game = std::make_unique<CGame>();
-  std::string error;
-  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
-  return game;
-}
-
-// A game whose search board is ready for a top-level question, as Think leaves it before deepening.
-std::unique_ptr<CGame> SearchRootOf(const std::string& fen) {
-  auto game = GameOf(fen);
-  game->LoadSearchBoard();
-  game->ResetPly();
-  game->CountPieces();
-  return game;
-}
 
 // Runs the deepening without the book and collects the reports of the finished iterations.
 std::vector<SearchIteration> ThinkWithoutBook(CGame& game, int16_t depth) {
@@ -147,7 +132,7 @@ TEST(AlphaBeta, WindowAndSignsOfTheCaptureSearch) {
     for (size_t i = 0; i < s.moves.size(); ++i) game->UnmakeMove();
   }
 
-  auto searched = GameOf(kFen);
+  auto searched = GameFromFen(kFen);
   const auto iterations = ThinkWithoutBook(*searched, 1);
   ASSERT_EQ(iterations.size(), 1u);
   EXPECT_EQ(iterations[0].score, 60);
@@ -159,7 +144,7 @@ TEST(AlphaBeta, WindowAndSignsOfTheCaptureSearch) {
 TEST(AlphaBeta, FirstOfEquallyScoredRootMovesStaysChosen) {
   // A mirror-symmetric position: RED's pawn on 4 may step to 5 or to 3, which score the same; every king
   // move scores less. The pawn's step to the right is listed first and stays chosen.
-  auto game = GameOf("4P4/4k4/9/9/9/4p4/9/9/9/4K4 w");
+  auto game = GameFromFen("4P4/4k4/9/9/9/4p4/9/9/9/4K4 w");
   const auto iterations = ThinkWithoutBook(*game, 1);
   ASSERT_EQ(iterations.size(), 1u);
   EXPECT_EQ(game->m_bestMove, (Move{4, 5}));
@@ -219,7 +204,7 @@ TEST(Quiescence, StandPatCapturesAndTheFollowFlag) {
 TEST(AlphaBeta, KingCaptureScoresThousandLessThePly) {
   // RED's rook on 13 may take BLACK's king at once: the root move scores 999. (From depth 2 on the rook's
   // earlier-listed step to 14, which leaves BLACK no move, scores 20000 instead.)
-  auto game = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 w");
+  auto game = GameFromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
   Put(*game, 13, ROOK, RED);
   const auto iterations = ThinkWithoutBook(*game, 1);
   ASSERT_EQ(iterations.size(), 1u);
@@ -228,7 +213,7 @@ TEST(AlphaBeta, KingCaptureScoresThousandLessThePly) {
 
   // One ply below the root: BLACK's king steps from 4 into the rook's file (a move the search itself never
   // makes, made here by hand), and RED's capture of it scores 998 in the full-width and the capture search.
-  auto deeper = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 b");
+  auto deeper = GameFromFen("4k4/9/9/9/9/9/9/9/9/3K5 b");
   Put(*deeper, 12, ROOK, RED);
   deeper->LoadSearchBoard();
   deeper->ResetPly();
@@ -250,7 +235,7 @@ TEST(Think, NoLegalMoveSearchesDepthOneOnly) {
       {"4k4/9/9/9/9/9/9/9/r8/3K5 w", "stalemated: the rook holds 75, the facing kings bar 85"},
   };
   for (const auto& c : kCases) {
-    auto game = GameOf(c.fen);
+    auto game = GameFromFen(c.fen);
     const auto iterations = ThinkWithoutBook(*game, 4);
     ASSERT_EQ(iterations.size(), 1u) << c.why;
     EXPECT_EQ(iterations[0].depth, 1) << c.why;
@@ -262,7 +247,7 @@ TEST(Think, NoLegalMoveSearchesDepthOneOnly) {
 
 TEST(Think, SingleLegalMoveStillRunsEveryIteration) {
   // RED's king on 84 has only 75: 85 would face BLACK's king.
-  auto game = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 w");
+  auto game = GameFromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
   const auto iterations = ThinkWithoutBook(*game, 4);
   ASSERT_EQ(iterations.size(), 4u);
   for (int i = 0; i < 4; ++i) {
@@ -275,14 +260,14 @@ TEST(Think, SingleLegalMoveStillRunsEveryIteration) {
 TEST(Think, MateInOneScoresTwentyThousandFromDepthTwo) {
   // BLACK's king on 4 may go only to 5 (3 faces RED's king, 13 is held by the rook on 9); the rook on 80
   // mates on 8.
-  auto game = GameOf("4k4/R8/9/9/9/9/9/9/8R/3K5 w");
+  auto game = GameFromFen("4k4/R8/9/9/9/9/9/9/8R/3K5 w");
   const auto iterations = ThinkWithoutBook(*game, 4);
   ASSERT_EQ(iterations.size(), 4u);
   EXPECT_LT(iterations[0].score, 700);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(iterations[i].score, 20000) << "depth " << i + 1;
 
   // The depth-2 choice leaves BLACK without a legal move.
-  auto replay = GameOf("4k4/R8/9/9/9/9/9/9/8R/3K5 w");
+  auto replay = GameFromFen("4k4/R8/9/9/9/9/9/9/8R/3K5 w");
   replay->LoadSearchBoard();
   replay->ResetPly();
   replay->MakeMove(iterations[1].bestMove);
@@ -309,7 +294,7 @@ TEST(Think, TheLongestGameGetsNoMove) {
 }
 
 TEST(Think, LeavesTheSearchBoardAsTheRealGame) {
-  auto game = GameOf("r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w");
+  auto game = GameFromFen("r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w");
   ThinkWithoutBook(*game, 4);
   EXPECT_NE(game->m_bestMove.from, -1);
   EXPECT_EQ(game->m_ply, 0);
@@ -326,14 +311,14 @@ TEST(Think, LeavesTheSearchBoardAsTheRealGame) {
 
 TEST(Think, RememberedCapturesLiveOnIntoTheNextSearch) {
   const char* kFen = "r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w";
-  auto game = GameOf(kFen);
+  auto game = GameFromFen(kFen);
   game->m_pv[kMaxPly - 1] = Move{3, 4};  // a ply no search reaches
   ThinkWithoutBook(*game, 3);
   const uint64_t firstNodes = game->m_searchNodes;
   ThinkWithoutBook(*game, 3);
   const uint64_t secondNodes = game->m_searchNodes;
 
-  auto fresh = GameOf(kFen);
+  auto fresh = GameFromFen(kFen);
   ThinkWithoutBook(*fresh, 3);
   EXPECT_EQ(fresh->m_searchNodes, firstNodes) << "the same start gives the same search";
   EXPECT_NE(secondNodes, firstNodes) << "the second search starts from the first one's captures";
@@ -348,7 +333,7 @@ void RecordBusy(bool busy) {
 TEST(Think, BusyIndicationAroundASearchButNotAroundABookMove) {
   SetBusyIndicator(&RecordBusy);
   g_busyCalls.clear();
-  auto game = GameOf("4k4/9/9/9/9/9/9/9/9/3K5 w");
+  auto game = GameFromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
   ThinkWithoutBook(*game, 2);
   EXPECT_EQ(g_busyCalls, (std::vector<bool>{true, false}));
 
@@ -382,7 +367,7 @@ TEST(Think, SearchSignature) {
       {"4k1b2/7C1/1R2b4/p2n4r/6p1p/P4p3/3p2P1c/1N2B4/4A1N2/3A1KB2 w", 52775, {16, 7}},
   };
   for (const auto& c : kCases) {
-    auto game = GameOf(c.fen);
+    auto game = GameFromFen(c.fen);
     const auto iterations = ThinkWithoutBook(*game, 4);
     ASSERT_EQ(iterations.size(), 4u) << c.fen;
     EXPECT_EQ(iterations[3].nodes, c.nodes) << c.fen;
