@@ -190,3 +190,7 @@ void SetBusyIndicator(void (*indicator)(bool busy));
 
 // The piece-square tables of the evaluation, per kind (PAWN to KING), colour and square.
 extern const int8_t (&kPieceSquare)[7][2][kSquareCount];
+
+// The piece-square term of the evaluation, BLACK's total minus RED's, as the portable loop computes it.
+// Evaluate uses processor-specific code where it has it, which must give the same.
+int PortablePieceSquareBalance(const uint8_t* piece, const uint8_t* color);
