@@ -1,5 +1,4 @@
 // The static evaluation: the piece-square tables, and the material-balance and development term.
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -123,33 +122,67 @@ constexpr PieceSquareTables MakePieceSquare() {
 
 constexpr PieceSquareTables kTables = MakePieceSquare();
 
-// The signed contribution of each (colour, piece) a point can hold, laid out per square. Index
-// 8 x (colour & 1) + piece: BLACK pieces add, RED pieces subtract; an empty point (piece EMPTY, colour
-// EMPTY) lands on a zero entry.
-constexpr std::array<std::array<int8_t, 16>, kSquareCount> MakeSignedPieceSquare() {
-  std::array<std::array<int8_t, 16>, kSquareCount> table{};
-  for (int s = 0; s < kSquareCount; ++s) {
-    for (int kind = 0; kind < 7; ++kind) {
-      table[s][kind] = kTables.value[kind][BLACK][s];
-      table[s][8 + kind] = static_cast<int8_t>(-kTables.value[kind][RED][s]);
+// The piece-square pass reads the board in rows of 96 points, the 90 of the board and 6 empty ones, so
+// that a loop over them splits evenly into vector blocks of 16 or 32 bytes. Per kind and colour a row
+// holds the kind's value on each point, 0 on the 6 extra ones.
+constexpr int kPaddedSquares = 96;
+
+struct PaddedTables {
+  uint8_t value[7][2][kPaddedSquares];
+};
+
+constexpr PaddedTables MakePaddedTables() {
+  PaddedTables tables{};
+  for (int kind = 0; kind < 7; ++kind) {
+    for (int s = 0; s < kSquareCount; ++s) {
+      tables.value[kind][BLACK][s] = static_cast<uint8_t>(kTables.value[kind][BLACK][s]);
+      tables.value[kind][RED][s] = static_cast<uint8_t>(kTables.value[kind][RED][s]);
     }
   }
-  return table;
+  return tables;
 }
 
-constexpr auto kSignedPieceSquare = MakeSignedPieceSquare();
+constexpr PaddedTables kPaddedTables = MakePaddedTables();
 
-// BLACK's piece-square total minus RED's, one point at a time.
-inline int ScalarPieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
-  int sum = 0;
-  for (int s = 0; s < kSquareCount; ++s) sum += kSignedPieceSquare[s][((color[s] & 1) << 3) | (piece[s] & 7)];
-  return sum;
+}  // namespace
+
+// BLACK's piece-square total minus RED's. Each point picks its piece's value from the rows of the seven
+// kinds and keeps it when the point holds a piece of that colour. Every step is a compare and a mask, with
+// no branch and no table index taken from the board, so that compilers turn the loop over the points into
+// vector code.
+int PortablePieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  uint8_t pieces[kPaddedSquares];
+  uint8_t colors[kPaddedSquares];
+  std::memcpy(pieces, piece, kSquareCount);
+  std::memcpy(colors, color, kSquareCount);
+  std::memset(pieces + kSquareCount, EMPTY, kPaddedSquares - kSquareCount);
+  std::memset(colors + kSquareCount, EMPTY, kPaddedSquares - kSquareCount);
+  // At most 32 pieces of at most 94 each: the totals fit 16 bits.
+  uint16_t blackTotal = 0;
+  uint16_t redTotal = 0;
+  for (int s = 0; s < kPaddedSquares; ++s) {
+    const uint8_t kind = pieces[s];
+    uint8_t black = 0;
+    uint8_t red = 0;
+    for (int k = 0; k < 7; ++k) {
+      const auto isKind = static_cast<uint8_t>(-static_cast<uint8_t>(kind == k));
+      black |= isKind & kPaddedTables.value[k][BLACK][s];
+      red |= isKind & kPaddedTables.value[k][RED][s];
+    }
+    black &= static_cast<uint8_t>(-static_cast<uint8_t>(colors[s] == BLACK));
+    red &= static_cast<uint8_t>(-static_cast<uint8_t>(colors[s] == RED));
+    blackTotal = static_cast<uint16_t>(blackTotal + black);
+    redTotal = static_cast<uint16_t>(redTotal + red);
+  }
+  return blackTotal - redTotal;
 }
+
+namespace {
 
 #if defined(__GNUC__) && defined(__x86_64__)
-// The same total 32 points at a time, in the AVX2 instruction set (about three times as fast). For every
-// kind a row of 96 bytes holds that kind's value on each square (the last 6 bytes unused), BLACK's and
-// RED's apart; a point takes the row of its piece and the half of its colour. The board's 90 points are
+// The same total 32 points at a time, in the AVX2 instruction set, chosen at start-up where the processor
+// has it: the portable loop gets 16-byte vectors only and makes the whole search about 15% slower. A point
+// takes the padded row of its piece and the half of its colour. The board's 90 points are
 // read as two blocks of 32 and a last block of 32 that starts at square 58 and so overlaps the second by
 // 6 points, which it leaves out.
 constexpr int kBlockWidth = 32;
@@ -172,23 +205,6 @@ constexpr BlockMask MakeLastBlockMask() {
 }
 constexpr BlockMask kLastBlockMask = MakeLastBlockMask();
 
-struct alignas(32) VectorTables {
-  uint8_t value[7][2][96];
-};
-
-constexpr VectorTables MakeVectorTables() {
-  VectorTables tables{};
-  for (int kind = 0; kind < 7; ++kind) {
-    for (int s = 0; s < kSquareCount; ++s) {
-      tables.value[kind][BLACK][s] = static_cast<uint8_t>(kTables.value[kind][BLACK][s]);
-      tables.value[kind][RED][s] = static_cast<uint8_t>(kTables.value[kind][RED][s]);
-    }
-  }
-  return tables;
-}
-
-constexpr VectorTables kVectorTables = MakeVectorTables();
-
 [[gnu::target("avx2")]] int VectorPieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
   WordVector total{};
   for (int b = 0; b < kBlockCount; ++b) {
@@ -203,8 +219,8 @@ constexpr VectorTables kVectorTables = MakeVectorTables();
       if (b == 1 && (kind == ADVISOR || kind == KING)) continue;
       const ByteVector isKind = reinterpret_cast<ByteVector>(pieces == static_cast<uint8_t>(kind));
       ByteVector blackValue, redValue;
-      std::memcpy(&blackValue, &kVectorTables.value[kind][BLACK][start], sizeof blackValue);
-      std::memcpy(&redValue, &kVectorTables.value[kind][RED][start], sizeof redValue);
+      std::memcpy(&blackValue, &kPaddedTables.value[kind][BLACK][start], sizeof blackValue);
+      std::memcpy(&redValue, &kPaddedTables.value[kind][RED][start], sizeof redValue);
       black |= isKind & blackValue;
       red |= isKind & redValue;
     }
@@ -236,12 +252,12 @@ const bool kHasAvx2 = [] {
 }();
 
 inline int PieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
-  return kHasAvx2 ? VectorPieceSquareBalance(piece, color) : ScalarPieceSquareBalance(piece, color);
+  return kHasAvx2 ? VectorPieceSquareBalance(piece, color) : PortablePieceSquareBalance(piece, color);
 }
 #endif
 #else
 inline int PieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
-  return ScalarPieceSquareBalance(piece, color);
+  return PortablePieceSquareBalance(piece, color);
 }
 #endif
 

@@ -96,22 +96,24 @@ TEST(Evaluate, CornerNeedsTheOwnersRookAndKnight) {
   EXPECT_EQ(game->EvaluateMaterial(), 5);
 }
 
-// The piece-square pass is computed many points at a time; over positions with pieces on every part of
-// the board it must give the plain sum of the table entries, for either side to move.
+// The piece-square pass is computed many points at a time, by processor-specific code where the processor
+// has it and by the portable loop elsewhere; over positions with pieces on every part of the board both
+// must give the plain sum of the table entries, for either side to move.
 TEST(Evaluate, PieceSquareTermIsThePlainSumOfTheTables) {
   for (const char* fen : kBenchPositions) {
     auto game = SearchBoardOf(fen);
+    int sum = 0;
+    for (int s = 0; s < kSquareCount; ++s) {
+      const int piece = game->m_searchPiece[s];
+      if (game->m_searchColor[s] == BLACK) sum += kPieceSquare[piece][BLACK][s];
+      if (game->m_searchColor[s] == RED) sum -= kPieceSquare[piece][RED][s];
+    }
+    EXPECT_EQ(PortablePieceSquareBalance(game->m_searchPiece, game->m_searchColor), sum) << fen;
     for (int side : {RED, BLACK}) {
       game->m_searchSide = static_cast<int16_t>(side);
       game->m_searchXside = static_cast<int16_t>(1 - side);
-      int sum = 0;
-      for (int s = 0; s < kSquareCount; ++s) {
-        const int piece = game->m_searchPiece[s];
-        if (game->m_searchColor[s] == BLACK) sum += kPieceSquare[piece][BLACK][s];
-        if (game->m_searchColor[s] == RED) sum -= kPieceSquare[piece][RED][s];
-      }
-      if (side == RED) sum = -sum;
-      EXPECT_EQ(game->Evaluate(), sum + game->EvaluateMaterial()) << fen << ", side " << side;
+      EXPECT_EQ(game->Evaluate(), (side == RED ? -sum : sum) + game->EvaluateMaterial())
+          << fen << ", side " << side;
     }
   }
 }
