@@ -5,6 +5,8 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/uci.h"
+
 namespace {
 
 // The piece code of a FEN letter (either case), or -1.
@@ -76,14 +78,6 @@ std::string ColorName(int color) {
   return color == RED ? "RED" : "BLACK";
 }
 
-// The square in FEN coordinates, as the engine writes it ("e0" is RED's king point).
-std::string PointName(int square) {
-  std::string name;
-  name += static_cast<char>('a' + square % 9);
-  name += static_cast<char>('0' + 9 - square / 9);
-  return name;
-}
-
 }  // namespace
 
 bool LoadFen(CGame& game, const std::string& fen, std::string* error) {
@@ -147,7 +141,7 @@ bool LoadFen(CGame& game, const std::string& fen, std::string* error) {
   for (int s = 0; s < kSquareCount; ++s) {
     if (piece[s] == EMPTY || CanStandOn(piece[s], color[s], s)) continue;
     return Refuse(error, "a " + ColorName(color[s]) + " " + kKindNames[piece[s]] + " can never stand on " +
-                             PointName(s));
+                             SquareName(s));
   }
 
   // The side that has just moved cannot have left its king to be taken (facing kings included).
