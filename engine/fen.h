@@ -17,5 +17,8 @@ bool LoadFen(CGame& game, const std::string& fen, std::string* error = nullptr);
 // The FEN of the real game's position (move counters "- - 0 1").
 std::string ToFen(const CGame& game);
 
+// The FEN letter of a piece (PAWN to KING): "pabncrk", upper case for RED.
+char PieceLetter(int kind, int color);
+
 inline constexpr const char* kStartFen =
     "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1";
