@@ -33,8 +33,6 @@ int PieceOfLetter(char letter) {
   }
 }
 
-constexpr char kLetters[] = "pabncrk";
-
 bool Refuse(std::string* error, const std::string& why) {
   if (error) *error = why;
   return false;
@@ -166,6 +164,12 @@ bool LoadFen(CGame& game, const std::string& fen, std::string* error) {
   return true;
 }
 
+char PieceLetter(int kind, int color) {
+  static constexpr char kLetters[] = "pabncrk";
+  const char letter = kLetters[kind];
+  return color == RED ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+}
+
 std::string ToFen(const CGame& game) {
   std::string fen;
   for (int row = 0; row < 10; ++row) {
@@ -178,8 +182,7 @@ std::string ToFen(const CGame& game) {
       }
       if (empty) fen += static_cast<char>('0' + empty);
       empty = 0;
-      const char letter = kLetters[game.m_piece[s]];
-      fen += game.m_color[s] == RED ? static_cast<char>(std::toupper(letter)) : letter;
+      fen += PieceLetter(game.m_piece[s], game.m_color[s]);
     }
     if (empty) fen += static_cast<char>('0' + empty);
     if (row < 9) fen += '/';

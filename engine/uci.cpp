@@ -443,19 +443,13 @@ void CUciEngine::Eval() {
 }
 
 void CUciEngine::Display() {
-  static constexpr char kLetters[] = "pabncrk";
   const CGame& game = *m_game;
   m_out << '\n';
   for (int row = 0; row < 10; ++row) {
     m_out << ' ' << 9 - row << "  ";
     for (int column = 0; column < 9; ++column) {
       const int s = row * 9 + column;
-      char letter = '.';
-      if (game.m_piece[s] < EMPTY) {
-        letter = kLetters[game.m_piece[s]];
-        if (game.m_color[s] == RED)
-          letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-      }
+      const char letter = game.m_piece[s] < EMPTY ? PieceLetter(game.m_piece[s], game.m_color[s]) : '.';
       m_out << letter << (column < 8 ? " " : "");
     }
     m_out << '\n';
