@@ -54,29 +54,15 @@ TEST(Fen, RedElephantStandsOnlyOnItsSevenPoints) {
   const int redPoints[] = {47, 51, 63, 67, 71, 83, 87};
   for (int square = 45; square < 90; ++square) {
     if (square == 85) continue;  // the RED king's point
-    auto game = std::make_unique<CGame>();
-    ASSERT_TRUE(LoadFen(*game, "3k5/9/9/9/9/9/9/9/9/4K4 w"));
-    std::string board;
-    for (int row = 0; row < 10; ++row) {
-      int empty = 0;
-      for (int column = 0; column < 9; ++column) {
-        const int s = row * 9 + column;
-        const char piece = s == 3 ? 'k' : s == 85 ? 'K' : s == square ? 'B' : 0;
-        if (!piece) {
-          ++empty;
-          continue;
-        }
-        if (empty) board += static_cast<char>('0' + empty);
-        empty = 0;
-        board += piece;
-      }
-      if (empty) board += static_cast<char>('0' + empty);
-      if (row < 9) board += '/';
-    }
+    auto board = std::make_unique<CGame>();
+    ASSERT_TRUE(LoadFen(*board, "3k5/9/9/9/9/9/9/9/9/4K4 w"));
+    board->m_piece[square] = ELEPHANT;
+    board->m_color[square] = RED;
     bool onPoint = false;
     for (int p : redPoints) onPoint = onPoint || p == square;
+    auto game = std::make_unique<CGame>();
     std::string error;
-    EXPECT_EQ(LoadFen(*game, board + " w", &error), onPoint) << "square " << square << ": " << error;
+    EXPECT_EQ(LoadFen(*game, ToFen(*board), &error), onPoint) << "square " << square << ": " << error;
   }
 }
 
