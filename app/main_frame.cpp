@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -433,16 +432,13 @@ void CMainFrame::UpdateFrame() {
 void CMainFrame::OnFilePrint() {
   auto* view = qobject_cast<CNARDUView*>(ActiveView());
   if (view == nullptr || m_printer == nullptr) return;
-  if (view->OnPreparePrinting(*m_printer)) view->PrintBoard(*m_printer);
+  view->OnFilePrint(*m_printer);
 }
 
 void CMainFrame::OnFilePrintPreview() {
   auto* view = qobject_cast<CNARDUView*>(ActiveView());
   if (view == nullptr || m_printer == nullptr) return;
-  QPrintPreviewDialog preview(m_printer, this);
-  connect(&preview, &QPrintPreviewDialog::paintRequested, view,
-          [view](QPrinter* target) { view->PrintBoard(*target); });
-  preview.exec();
+  view->OnFilePrintPreview(*m_printer);
 }
 
 void CMainFrame::OnFilePrintSetup() {

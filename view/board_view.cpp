@@ -197,13 +197,11 @@ void CNARDUView::PrintBoard(QPrinter& printer) {
   painter.end();
 }
 
-void CNARDUView::OnFilePrint() {
-  QPrinter printer(QPrinter::ScreenResolution);
+void CNARDUView::OnFilePrint(QPrinter& printer) {
   if (OnPreparePrinting(printer)) PrintBoard(printer);
 }
 
-void CNARDUView::OnFilePrintPreview() {
-  QPrinter printer(QPrinter::ScreenResolution);
+void CNARDUView::OnFilePrintPreview(QPrinter& printer) {
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { PrintBoard(*target); });

@@ -37,6 +37,9 @@ class CNARDUView : public QWidget, public CDocumentView {
   bool OnPreparePrinting(QPrinter& printer);
   // Prints one page with the board at its screen pixel size (the printer is at screen resolution).
   void PrintBoard(QPrinter& printer);
+  // Print and Print Preview on the given printer, which keeps its settings from one use to the next.
+  void OnFilePrint(QPrinter& printer);
+  void OnFilePrintPreview(QPrinter& printer);
 
   // Another view of the document changed the game: hint is a square to repaint, or kHintAll.
   void OnUpdate(QWidget* sender, int hint) override;
@@ -47,8 +50,6 @@ class CNARDUView : public QWidget, public CDocumentView {
   // The computer's move; posted as a queued call so that the human's move is painted first.
   void OnComputerMove();
   void OnEditUndo();
-  void OnFilePrint();
-  void OnFilePrintPreview();
 
  signals:
   // Follows CanUndo after every change of the game, in whichever view it was made.

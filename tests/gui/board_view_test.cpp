@@ -371,7 +371,8 @@ class BoardViewTest : public QObject {
       pages = widget->pageCount();
       preview->reject();
     });
-    window.view.OnFilePrintPreview();
+    QPrinter printer(QPrinter::ScreenResolution);
+    window.view.OnFilePrintPreview(printer);
     QCOMPARE(pages, 1);
   }
 
