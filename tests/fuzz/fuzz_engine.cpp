@@ -181,7 +181,6 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  BookPath();
   SetBookFile(BookPath());
   std::istringstream in;
   std::ostringstream out;
