@@ -12,7 +12,6 @@
 #include "app/nardu_doc.h"
 #include "app/shell_registration.h"
 #include "app/strings.h"
-#include "book/opening_book.h"
 #include "view/board_view.h"
 
 #ifndef NARDU_DATA_DIR
@@ -61,7 +60,6 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   m_exitCode = 1;
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QStringLiteral("NARDU"));
-  SetBookDataFolder(BookDataFolder().toStdString());
 
   // A recent-file list of four.
   m_recentFiles = std::make_unique<CRecentFileList>(4);

@@ -1,27 +1,23 @@
 #include "app/nardu_doc.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QWidget>
 #include <string>
 
+#include "app/app.h"
 #include "book/opening_book.h"
 #include "document/archive.h"
 
 namespace {
 
-// BOOK.DAT beside the program (a build tree) or else in the installed data folder, for when the working
-// directory has none. Set before the first game reads the book.
+// Points the book at the program's data folder before the first game reads it; a document can be made
+// without the application object (the tests), so the document sees to it.
 void UseProgramDataFolder() {
   static bool done = false;
   if (done || QCoreApplication::instance() == nullptr) return;
   done = true;
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString folder = QFileInfo::exists(programFolder + QStringLiteral("/BOOK.DAT"))
-                             ? programFolder
-                             : QStringLiteral(NARDU_DATA_DIR);
-  SetBookDataFolder(folder.toStdString());
+  SetBookDataFolder(CNARDUApp::BookDataFolder().toStdString());
 }
 
 }  // namespace
