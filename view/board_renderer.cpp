@@ -141,14 +141,12 @@ void CBoardRenderer::DrawPieces(QPainter& dc, const uint8_t piece[], const uint8
 }
 
 void CBoardRenderer::DrawPiece(QPainter& dc, int piece, int color, int16_t square, bool selected) {
-  if (piece == EMPTY || square < 0 || square >= kSquareCount) return;
-  const int x = kBoardLeft + (square % 9) * m_cellWidth;
-  const int y = kBoardTop + (square / 9) * m_cellHeight;
+  const QRect cell = GetSquareRect(square);
+  if (piece == EMPTY || cell.isEmpty() || m_pImageList == nullptr) return;
   const int image = color == RED ? piece : piece + 7;
-  if (m_pImageList == nullptr) return;
-  if (image >= 0 && image < m_pImageList->size()) dc.drawPixmap(x, y, m_pImageList->at(image));
+  if (image >= 0 && image < m_pImageList->size()) dc.drawPixmap(cell.topLeft(), m_pImageList->at(image));
   if (selected && kSelectionImage < m_pImageList->size())
-    dc.drawPixmap(x, y, m_pImageList->at(kSelectionImage));
+    dc.drawPixmap(cell.topLeft(), m_pImageList->at(kSelectionImage));
 }
 
 bool CBoardRenderer::IsOnBoard(QPoint point) const {
