@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kRepetitionWindow = 30;
-
 // For each palace point a king can stand on (BLACK's nine, then RED's) and each square: the ray from the
 // king that passes the square (bits 0-2: 1 left, 2 right, 3 up, 4 down, 0 none) and the knight
 // directions of the attack test whose leg point it is (bits 8-15).

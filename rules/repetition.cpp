@@ -5,11 +5,6 @@
 #include "rules/game.h"
 #include "rules/tables.h"
 
-namespace {
-// Only the newest records are looked at.
-constexpr int kRepetitionWindow = 30;
-}  // namespace
-
 // True when the newest move, made by color, closes cycles of moves within the window without a capture
 // and is not the flight of a piece that stood attacked to a point where it is safe.
 bool CGame::BreaksRepetitionRule(int16_t color) {

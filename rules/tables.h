@@ -80,6 +80,10 @@ inline constexpr int16_t kPalace[2][9] = {
 // attacked point of the diagonal neighbour that must be empty for the knight to reach it.
 inline constexpr int16_t kKnightCheckLeg[8] = {-8, -10, -8, -10, 8, 10, 8, 10};
 
+// The repetition rule looks at this many of the newest history records; the generator's shortcut for
+// the rule walks the same window.
+inline constexpr int kRepetitionWindow = 30;
+
 // The starting position: piece codes and colour codes per square.
 inline constexpr uint8_t kInitialPiece[kSquareCount] = {
     5, 3, 2, 1, 6, 1, 2, 3, 5,  //
