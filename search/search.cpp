@@ -56,7 +56,6 @@ void CGame::Think(int16_t maxDepth, bool useBook,
 
   const CBusyIndication busy;
   ResetPly();
-  CountPieces();
   m_bestMove.from = -1;
   m_searchNodes = 0;
 
