@@ -341,9 +341,9 @@ void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) 
   }
 }
 
-bool CUciEngine::Playable(std::string* why) const {
+bool CUciEngine::Playable() {
   if (BothKingsInPalace(*m_game)) return true;
-  *why = "the position lacks a king; the game is over";
+  Error("the position lacks a king; the game is over");
   return false;
 }
 
@@ -382,9 +382,7 @@ void CUciEngine::Go(const std::vector<std::string>& words) {
 
 void CUciEngine::Search(int depth) {
   CGame& game = *m_game;
-  std::string why;
-  if (!Playable(&why)) {
-    Error(why);
+  if (!Playable()) {
     m_out << "bestmove (none)\n";
     return;
   }
@@ -408,11 +406,7 @@ void CUciEngine::Search(int depth) {
 
 void CUciEngine::Perft(int depth) {
   CGame& game = *m_game;
-  std::string why;
-  if (!Playable(&why)) {
-    Error(why);
-    return;
-  }
+  if (!Playable()) return;
   game.LoadSearchBoard();
   game.ResetPly();
   game.GenerateMoves();
@@ -432,11 +426,7 @@ void CUciEngine::Perft(int depth) {
 }
 
 void CUciEngine::Eval() {
-  std::string why;
-  if (!Playable(&why)) {
-    Error(why);
-    return;
-  }
+  if (!Playable()) return;
   m_game->LoadSearchBoard();
   m_game->ResetPly();
   m_out << "eval " << m_game->Evaluate() << '\n';

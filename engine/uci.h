@@ -65,8 +65,9 @@ class CUciEngine {
   void SaveGame(const std::string& path);
   void Bench();
 
-  // Whether the rules can work on the game's position: each side has its one king in its palace.
-  bool Playable(std::string* why) const;
+  // Whether the rules can work on the game's position: each side has its one king in its palace. Reports
+  // the error when not.
+  bool Playable();
   void Error(const std::string& what);
   void Flush();
 
