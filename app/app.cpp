@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QPrinter>
 
 #include "app/about_box.h"
