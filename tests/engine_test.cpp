@@ -189,6 +189,13 @@ TEST(Engine, GoAfterTheLongestGameAnswersNone) {
   EXPECT_TRUE(Contains(output, "bestmove (none)\n")) << output;
 }
 
+TEST(Engine, AGameWhoseKingWasTakenAnswersEveryQuestionWithAnError) {
+  const std::string path = NARDU_SOURCE_DIR "/tests/fuzz/corpus/saved_game/king_taken";
+  const std::string error = "info string error: the position lacks a king; the game is over\n";
+  EXPECT_EQ(RunEngine("loadgame " + path + "\ngo depth 2\ngo perft 2\neval\nquit\n"),
+            "info string loaded " + path + ": 1 moves\n" + error + "bestmove (none)\n" + error + error);
+}
+
 TEST(Engine, PerftDividesByRootMove) {
   // Cross-checked with an independent Xiangqi move generator: 28821 leaves at depth 3.
   const std::string output =
