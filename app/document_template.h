@@ -89,8 +89,6 @@ class CMultiDocTemplate : public QObject {
   QString DocumentName() const { return Field(1); }
   QString FilterName() const { return Field(3); }
   QString FilterExtension() const { return Field(4); }
-  QString FileTypeId() const { return Field(5); }
-  QString FileTypeName() const { return Field(6); }
 
   const QList<CDocument*>& Documents() const { return m_documents; }
   CRecentFileList* RecentFiles() const { return m_recentFiles; }
