@@ -3,22 +3,12 @@
 
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "engine/bench_suite.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "tests/test_support.h"
 
 namespace {
-
-// A game whose search board holds the FEN's position, as the search sees it.
-std::unique_ptr<CGame> SearchBoardOf(const std::string& fen) {
-  auto game = std::make_unique<CGame>();
-  std::string error;
-  EXPECT_TRUE(LoadFen(*game, fen, &error)) << fen << ": " << error;
-  game->LoadSearchBoard();
-  return game;
-}
 
 struct EvaluateCase {
   const char* fen;
@@ -47,13 +37,13 @@ const EvaluateCase kEvaluateCases[] = {
 
 TEST(Evaluate, ScoresPositionsForTheSideToMove) {
   for (const EvaluateCase& c : kEvaluateCases) {
-    auto game = SearchBoardOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     EXPECT_EQ(game->Evaluate(), c.score) << c.why;
   }
 }
 
 TEST(Evaluate, ChangesNothing) {
-  auto game = SearchBoardOf("rn2kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1CN4C1/9/R1BAKABNR b");
+  auto game = SearchRootOf("rn2kabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1CN4C1/9/R1BAKABNR b");
   auto before = std::make_unique<CGame>(*game);
   game->Evaluate();
   EXPECT_EQ(0, std::memcmp(game->m_searchPiece, before->m_searchPiece, sizeof game->m_searchPiece));
@@ -82,7 +72,7 @@ const EvaluateCase kMaterialCases[] = {
 
 TEST(Evaluate, MaterialTermFollowsDefendersAndCorners) {
   for (const EvaluateCase& c : kMaterialCases) {
-    auto game = SearchBoardOf(c.fen);
+    auto game = SearchRootOf(c.fen);
     EXPECT_EQ(game->EvaluateMaterial(), c.score) << c.why;
   }
 }
@@ -91,7 +81,7 @@ TEST(Evaluate, MaterialTermFollowsDefendersAndCorners) {
 // leaves that corner developed.
 TEST(Evaluate, CornerNeedsTheOwnersRookAndKnight) {
   // BLACK's rook from 0 captured RED's rook on 81; RED's knight on 82 is left with a BLACK rook beside it.
-  auto game = SearchBoardOf("1nbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/rNBAKABNR w");
+  auto game = SearchRootOf("1nbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/rNBAKABNR w");
   // Each side keeps one undeveloped corner (BLACK 8/7, RED 89/88); what is left is RED's missing rook, +5.
   EXPECT_EQ(game->EvaluateMaterial(), 5);
 }
@@ -101,7 +91,7 @@ TEST(Evaluate, CornerNeedsTheOwnersRookAndKnight) {
 // must give the plain sum of the table entries, for either side to move.
 TEST(Evaluate, PieceSquareTermIsThePlainSumOfTheTables) {
   for (const char* fen : kBenchPositions) {
-    auto game = SearchBoardOf(fen);
+    auto game = SearchRootOf(fen);
     int sum = 0;
     for (int s = 0; s < kSquareCount; ++s) {
       const int piece = game->m_searchPiece[s];
