@@ -411,14 +411,14 @@ void CMainFrame::UpdateFrame() {
 
   // Undo follows the active view.
   QWidget* view = active ? frame->GetView() : nullptr;
+  auto* board = qobject_cast<CNARDUView*>(view);
   if (view != m_undoSource) {
     disconnect(m_undoConnection);
     m_undoSource = view;
-    if (auto* board = qobject_cast<CNARDUView*>(view)) {
+    if (board != nullptr) {
       m_undoConnection = connect(board, &CNARDUView::undoEnabledChanged, a.editUndo, &QAction::setEnabled);
     }
   }
-  auto* board = qobject_cast<CNARDUView*>(view);
   a.editUndo->setEnabled(board != nullptr && board->CanUndo());
 
   disconnect(m_titleConnection);
