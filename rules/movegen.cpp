@@ -160,6 +160,12 @@ constexpr TargetTable kStepTargets[2][7] = {
      MakeTargets(kSteps[RED][KNIGHT]), TargetTable{}, TargetTable{}, MakeTargets(kSteps[RED][KING])},
 };
 
+// The ordering score of a move: 0 for a quiet move; a capture scores by its victim first, then the
+// cheaper mover higher.
+inline int16_t OrderingScore(int victim, int mover) {
+  return victim == EMPTY ? 0 : static_cast<int16_t>((victim + 1) * 100 - mover);
+}
+
 // One generation: the walk over the pieces and the legality test of each candidate, with what the
 // position before the move tells about the own king and the history.
 class CGenerator {
@@ -414,9 +420,8 @@ inline void CGenerator::Offer(int from, int to, int kind) {
   const int entry = g.m_genEnd[g.m_ply];
   if (entry >= kMoveListSize) return;
   if (!IsLegal(from, to, kind)) return;
-  const int victim = m_piece[to];
-  const int16_t score = victim == EMPTY ? 0 : static_cast<int16_t>((victim + 1) * 100 - kind);
-  g.m_moveList[entry] = MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), score};
+  g.m_moveList[entry] =
+      MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(m_piece[to], kind)};
   ++g.m_genEnd[g.m_ply];
 }
 
@@ -626,9 +631,7 @@ void CGame::AddMove(int16_t from, int16_t to) {
   const int entry = m_genEnd[m_ply];
   if (entry >= kMoveListSize) return;
   if (!IsLegalMove(from, to)) return;
-  const int victim = m_searchPiece[to];
-  const int16_t score = victim == EMPTY ? 0 : static_cast<int16_t>((victim + 1) * 100 - m_searchPiece[from]);
-  m_moveList[entry] = MoveEntry{from, to, score};
+  m_moveList[entry] = MoveEntry{from, to, OrderingScore(m_searchPiece[to], m_searchPiece[from])};
   ++m_genEnd[m_ply];
 }
 
