@@ -4,6 +4,7 @@
 
 #include "rules/game.h"
 #include "rules/tables.h"
+#include "search/evaluation_terms.h"
 
 CGame::CGame()
     : m_side(RED),
@@ -15,6 +16,7 @@ CGame::CGame()
       m_searchXside(BLACK),
       m_ply(0),
       m_historyDepth(0),
+      m_pieceSquareBalance(0),
       m_followPv(0),
       m_searchNodes(0) {
   std::fill(std::begin(m_piece), std::end(m_piece), static_cast<uint8_t>(EMPTY));
@@ -31,6 +33,17 @@ CGame::CGame()
 
 CGame::~CGame() = default;
 
+namespace {
+
+// How a move of side changes the piece-square balance: the mover's value on its new point instead of its
+// old one, and the taken piece's value gone (the EMPTY row holds 0).
+inline int BalanceChange(int side, int mover, int taken, int from, int to) {
+  const auto& value = kSignedPieceSquare.value;
+  return value[mover][side][to] - value[mover][side][from] - value[taken][1 - side][to];
+}
+
+}  // namespace
+
 void CGame::CountPieces() {
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
   for (int s = 0; s < kSquareCount; ++s) {
@@ -39,6 +52,7 @@ void CGame::CountPieces() {
     // A damaged board could pair a piece with no colour; such a point is not counted.
     if (piece < KING + 1 && (color == BLACK || color == RED)) ++m_pieceCount[color][piece];
   }
+  m_pieceSquareBalance = static_cast<int16_t>(PieceSquareBalance(m_searchPiece, m_searchColor));
 }
 
 void CGame::LoadSearchBoard() {
@@ -60,8 +74,11 @@ void CGame::ResetPly() {
 bool CGame::MakeMove(Move move) {
   const int from = move.from;
   const int to = move.to;
+  const int mover = m_searchPiece[from];
   const int taken = m_searchPiece[to];
   if (taken != EMPTY) --m_pieceCount[m_searchXside][taken];
+  m_pieceSquareBalance =
+      static_cast<int16_t>(m_pieceSquareBalance + BalanceChange(m_searchSide, mover, taken, from, to));
   m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
   m_searchPiece[to] = m_searchPiece[from];
   m_searchPiece[from] = EMPTY;
@@ -78,6 +95,9 @@ void CGame::UnmakeMove() {
   --m_ply;
   std::swap(m_searchSide, m_searchXside);
   const HistoryRecord& record = m_moveHistory[m_historyDepth];
+  m_pieceSquareBalance =
+      static_cast<int16_t>(m_pieceSquareBalance - BalanceChange(m_searchSide, m_searchPiece[record.to],
+                                                                record.captured, record.from, record.to));
   m_searchPiece[record.from] = m_searchPiece[record.to];
   m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
   m_searchColor[record.from] = m_searchColor[record.to];

@@ -56,9 +56,13 @@ struct Snapshot {
   uint8_t piece[kSquareCount];
   uint8_t color[kSquareCount];
   int8_t counts[2][7];
-  int16_t side, xside, ply, historyDepth;
+  int16_t side, xside, ply, historyDepth, pieceSquareBalance;
   explicit Snapshot(const CGame& g)
-      : side(g.m_searchSide), xside(g.m_searchXside), ply(g.m_ply), historyDepth(g.m_historyDepth) {
+      : side(g.m_searchSide),
+        xside(g.m_searchXside),
+        ply(g.m_ply),
+        historyDepth(g.m_historyDepth),
+        pieceSquareBalance(g.m_pieceSquareBalance) {
     std::memcpy(piece, g.m_searchPiece, sizeof piece);
     std::memcpy(color, g.m_searchColor, sizeof color);
     std::memcpy(counts, g.m_pieceCount, sizeof counts);
@@ -66,7 +70,7 @@ struct Snapshot {
   bool operator==(const Snapshot& o) const {
     return !std::memcmp(piece, o.piece, sizeof piece) && !std::memcmp(color, o.color, sizeof color) &&
            !std::memcmp(counts, o.counts, sizeof counts) && side == o.side && xside == o.xside &&
-           ply == o.ply && historyDepth == o.historyDepth;
+           ply == o.ply && historyDepth == o.historyDepth && pieceSquareBalance == o.pieceSquareBalance;
   }
 };
 

@@ -155,6 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->MakeMove(move);
     CheckGenerators(*game);
     game->UnmakeMove();
+    // The evaluation's kept terms are back as they were.
+    FUZZ_CHECK(game->Evaluate() ==
+               ReferenceEvaluate(game->m_searchPiece, game->m_searchColor, game->m_searchSide));
   }
   FUZZ_CHECK(std::memcmp(game->m_searchPiece, game->m_piece, sizeof game->m_piece) == 0);
   FUZZ_CHECK(std::memcmp(game->m_searchColor, game->m_color, sizeof game->m_color) == 0);
