@@ -1,6 +1,7 @@
 // The game object's construction and the operations on the search board: counting pieces, loading the
 // search board from the real game, and making and taking back moves.
 #include <algorithm>
+#include <array>
 
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -28,6 +29,7 @@ CGame::CGame()
   std::fill(std::begin(m_genEnd), std::end(m_genEnd), static_cast<int16_t>(0));
   std::fill(std::begin(m_moveHistory), std::end(m_moveHistory), HistoryRecord{-1, -1, EMPTY});
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
+  for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
   std::fill(std::begin(m_pv), std::end(m_pv), kNoMove);
 }
 
@@ -42,13 +44,37 @@ inline int BalanceChange(int side, int mover, int taken, int from, int to) {
   return value[mover][side][to] - value[mover][side][from] - value[taken][1 - side][to];
 }
 
+// The bit of each point in a colour's set, as the two words of the set.
+struct PointBit {
+  uint64_t word[2];
+};
+constexpr std::array<PointBit, kSquareCount> MakePointBits() {
+  std::array<PointBit, kSquareCount> bits{};
+  for (int s = 0; s < kSquareCount; ++s) bits[s].word[s / 64] = uint64_t{1} << (s % 64);
+  return bits;
+}
+constexpr std::array<PointBit, kSquareCount> kPointBits = MakePointBits();
+
+// Moves a piece of a colour in that colour's set, or (with from and to the same) puts a point into or
+// takes it out of the set.
+inline void TogglePoints(uint64_t (&bits)[2], int from, int to) {
+  bits[0] ^= kPointBits[from].word[0] ^ kPointBits[to].word[0];
+  bits[1] ^= kPointBits[from].word[1] ^ kPointBits[to].word[1];
+}
+inline void TogglePoint(uint64_t (&bits)[2], int square) {
+  bits[0] ^= kPointBits[square].word[0];
+  bits[1] ^= kPointBits[square].word[1];
+}
+
 }  // namespace
 
 void CGame::CountPieces() {
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
+  for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
   for (int s = 0; s < kSquareCount; ++s) {
     const int piece = m_searchPiece[s];
     const int color = m_searchColor[s];
+    if (color == BLACK || color == RED) TogglePoint(m_colorBits[color], s);
     // A damaged board could pair a piece with no colour; such a point is not counted.
     if (piece < KING + 1 && (color == BLACK || color == RED)) ++m_pieceCount[color][piece];
   }
@@ -80,6 +106,9 @@ bool CGame::MakeMove(Move move) {
   m_pieceSquareBalance =
       static_cast<int16_t>(m_pieceSquareBalance + BalanceChange(m_searchSide, mover, taken, from, to));
   m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
+  // The sets follow the colour array point for point.
+  if (taken != EMPTY) TogglePoint(m_colorBits[m_searchColor[to]], to);
+  TogglePoints(m_colorBits[m_searchColor[from]], from, to);
   m_searchPiece[to] = m_searchPiece[from];
   m_searchPiece[from] = EMPTY;
   m_searchColor[to] = m_searchColor[from];
@@ -100,10 +129,12 @@ void CGame::UnmakeMove() {
                                                                 record.captured, record.from, record.to));
   m_searchPiece[record.from] = m_searchPiece[record.to];
   m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
+  TogglePoints(m_colorBits[m_searchColor[record.to]], record.from, record.to);
   m_searchColor[record.from] = m_searchColor[record.to];
   m_searchColor[record.to] = EMPTY;
   if (record.captured != EMPTY) {
     m_searchColor[record.to] = static_cast<uint8_t>(m_searchXside);
+    TogglePoint(m_colorBits[m_searchXside], record.to);
     ++m_pieceCount[m_searchXside][record.captured];
   }
 }

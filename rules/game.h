@@ -97,7 +97,7 @@ class CGame {
   virtual ~CGame();
 
   // ---- board model (rules/board.cpp) ----
-  // Recomputes m_pieceCount and m_pieceSquareBalance from the search board.
+  // Recomputes m_pieceCount, m_pieceSquareBalance and m_colorBits from the search board.
   void CountPieces();
   // Makes the search board a copy of the real game, with the search history right above the game's moves.
   void LoadSearchBoard();
@@ -190,6 +190,10 @@ class CGame {
   // The evaluation's piece-square term on the search board, BLACK's total minus RED's: set by CountPieces
   // and kept up to date by MakeMove and UnmakeMove, so that the evaluation never walks the board for it.
   int16_t m_pieceSquareBalance;
+  // The points of each colour on the search board as a set, a bit per square (squares 0-63 in the first
+  // word, 64-89 in the second): set by CountPieces and kept by MakeMove and UnmakeMove, so that the move
+  // generator finds the pieces and the ends of rays without reading the board.
+  uint64_t m_colorBits[2][2];
 
   Move m_pv[kMaxPly];
   uint32_t m_followPv;
