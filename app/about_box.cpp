@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/strings.h"
-
 namespace {
 
 // Places a control given in dialog units (a quarter of the average character width across, an eighth
@@ -20,7 +18,7 @@ void Place(QWidget* control, int x, int y, int width, int height, const QFontMet
 }  // namespace
 
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Strings::Text(Strings::kAboutCaption));
+  setWindowTitle(tr("About NARDU"));
   setModal(true);
   const QFontMetrics metrics(font());
 
@@ -29,7 +27,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Place(icon, 7, 18, 21, 20, metrics);
 
-  auto* name = new QLabel(Strings::Text(Strings::kAboutVersionLine), this);
+  auto* name = new QLabel(tr("NARDU Version for Windows"), this);
   name->setTextFormat(Qt::PlainText);
   Place(name, 38, 10, 119, 8, metrics);
 

@@ -1,9 +1,6 @@
 #include "view/board_view.h"
 
-#include <QAction>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,34 +8,17 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "app/nardu_doc.h"
 #include "rules/game.h"
 #include "view/board_renderer.h"
 
-namespace {
-
-// The wait cursor while the search runs.
-void ShowBusy(bool busy) {
-  if (busy)
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QGuiApplication::restoreOverrideCursor();
-}
-
-}  // namespace
-
-CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent) : QWidget(parent), m_document(document) {
+CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent) : CView(document, parent) {
   theBoardRenderer.Initialize();
-  SetBusyIndicator(&ShowBusy);
-  if (m_document != nullptr) {
-    m_document->AddView(this);
-    connect(m_document, &CNARDUDoc::gameChanged, this, [this] { emit undoEnabledChanged(CanUndo()); });
+  if (document != nullptr) {
+    connect(document, &CNARDUDoc::gameChanged, this, [this] { emit undoEnabledChanged(CanUndo()); });
   }
 }
 
-CNARDUView::~CNARDUView() {
-  if (m_document != nullptr) m_document->RemoveView(this);
-}
+CNARDUView::~CNARDUView() = default;
 
 QSize CNARDUView::sizeHint() const {
   return QSize(CBoardRenderer::kBoardLeft * 2 + 9 * CBoardRenderer::kCellWidth,
@@ -56,8 +36,8 @@ void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void CNARDUView::OnDraw(QPainter& dc) {
-  if (m_document == nullptr) return;
-  const CGame& game = m_document->m_game;
+  if (GetDocument() == nullptr) return;
+  const CGame& game = GetDocument()->m_game;
   theBoardRenderer.Draw(dc, game.m_piece, game.m_color, m_selectedSquare);
 }
 
@@ -69,8 +49,8 @@ void CNARDUView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CNARDUView::OnLButtonDown(QPoint point) {
-  if (m_document == nullptr || !theBoardRenderer.IsOnBoard(point)) return;
-  CGame& game = m_document->m_game;
+  if (GetDocument() == nullptr || !theBoardRenderer.IsOnBoard(point)) return;
+  CGame& game = GetDocument()->m_game;
   if (game.m_state != GAME_HUMAN_TURN) return;
   const int16_t square = theBoardRenderer.PointToSquare(point);
 
@@ -100,12 +80,18 @@ void CNARDUView::OnLButtonDown(QPoint point) {
 }
 
 void CNARDUView::PostComputerMove() {
-  QMetaObject::invokeMethod(this, "OnComputerMove", Qt::QueuedConnection);
+  PostCommand(ID_COMPUTER_MOVE);
+}
+
+bool CNARDUView::OnCommand(int id) {
+  if (id != ID_COMPUTER_MOVE) return CView::OnCommand(id);
+  OnComputerMove();
+  return true;
 }
 
 void CNARDUView::OnComputerMove() {
-  if (m_document == nullptr) return;
-  CGame& game = m_document->m_game;
+  if (GetDocument() == nullptr) return;
+  CGame& game = GetDocument()->m_game;
   if (game.m_state == GAME_OVER) return;
   if (isVisible() && !m_paintedOnce) {
     m_computerMoveAfterPaint = true;
@@ -119,7 +105,7 @@ void CNARDUView::OnComputerMove() {
     // The computer has no legal move (only a game read from a file can come to that without the human's
     // last move having ended it): it has lost.
     game.m_state = GAME_OVER;
-    m_document->NotifyGameChanged();
+    GetDocument()->NotifyGameChanged();
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
     return;
   }
@@ -132,14 +118,14 @@ void CNARDUView::OnComputerMove() {
 }
 
 bool CNARDUView::FinishMove(int16_t from, int16_t to, bool kingTaken) {
-  CGame& game = m_document->m_game;
-  m_document->SetModifiedFlag(true);
+  CGame& game = GetDocument()->m_game;
+  GetDocument()->SetModifiedFlag(true);
   RepaintSquareInAllViews(from);
   RepaintSquareInAllViews(to);
   game.SwapSides();
   const bool ended = !game.HasLegalMove() || kingTaken;
   if (ended) game.m_state = GAME_OVER;
-  m_document->NotifyGameChanged();
+  GetDocument()->NotifyGameChanged();
   return ended;
 }
 
@@ -150,21 +136,17 @@ void CNARDUView::ShowEndOfGame(const QString& text, const QString& caption) {
 }
 
 void CNARDUView::OnEditUndo() {
-  if (m_document == nullptr) return;
+  if (GetDocument() == nullptr) return;
   int16_t from = -1;
   int16_t to = -1;
-  if (!m_document->m_game.TakeBack(from, to)) return;
+  if (!GetDocument()->m_game.TakeBack(from, to)) return;
   RepaintSquareInAllViews(from);
   RepaintSquareInAllViews(to);
-  m_document->NotifyGameChanged();
+  GetDocument()->NotifyGameChanged();
 }
 
 bool CNARDUView::CanUndo() const {
-  return m_document != nullptr && m_document->m_game.GetMoveCount() != 0;
-}
-
-void CNARDUView::OnUpdateEditUndo(QAction* action) const {
-  if (action != nullptr) action->setEnabled(CanUndo());
+  return GetDocument() != nullptr && GetDocument()->m_game.GetMoveCount() != 0;
 }
 
 void CNARDUView::RepaintSquare(int16_t square) {
@@ -175,10 +157,10 @@ void CNARDUView::RepaintSquare(int16_t square) {
 void CNARDUView::RepaintSquareInAllViews(int16_t square) {
   if (square < 0 || square >= kSquareCount) return;
   RepaintSquare(square);
-  if (m_document != nullptr) m_document->UpdateAllViews(this, square);
+  if (GetDocument() != nullptr) GetDocument()->UpdateAllViews(this, square);
 }
 
-void CNARDUView::OnUpdate(QWidget* /*sender*/, int hint) {
+void CNARDUView::OnUpdate(CView* /*sender*/, int hint) {
   if (hint == CDocument::kHintAll)
     repaint();
   else
