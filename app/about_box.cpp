@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/shell_registration.h"
+#include "nardu_version.h"
+
 namespace {
 
 // Places a control given in dialog units (a quarter of the average character width across, an eighth
@@ -23,7 +26,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   const QFontMetrics metrics(font());
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(QIcon(QStringLiteral(":/icons/nardu_32.png")).pixmap(32, 32));
+  icon->setPixmap(ProgramIcon().pixmap(QSize(32, 32), devicePixelRatio()));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Place(icon, 7, 18, 21, 20, metrics);
 
@@ -32,7 +35,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   Place(name, 38, 10, 119, 8, metrics);
 
   const QString lines[] = {
-      tr("Version %1").arg(QStringLiteral("1.0.0.1")),
+      tr("Version %1").arg(QString::fromLatin1(kNarduVersion)),
       tr("Xiangqi against the computer"),
       tr("You play RED."),
   };

@@ -1,8 +1,6 @@
 #include "app/app.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 
@@ -10,6 +8,7 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/shell_registration.h"
+#include "book/data_folder.h"
 #include "book/opening_book.h"
 #include "document/nardu_doc.h"
 #include "framework/document_template.h"
@@ -18,22 +17,7 @@
 #include "rules/game.h"
 #include "view/board_view.h"
 
-#ifndef NARDU_DATA_DIR
-#define NARDU_DATA_DIR "/usr/share/nardu"
-#endif
-
 namespace {
-
-// Where BOOK.DAT is looked for after the working folder: beside the program, in the data folder of an
-// installation beside it, else the configured data folder.
-QString BookDataFolder() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString bookName = QStringLiteral("BOOK.DAT");
-  if (QFileInfo::exists(programFolder + QLatin1Char('/') + bookName)) return programFolder;
-  const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/nardu"));
-  if (QFileInfo::exists(installed + QLatin1Char('/') + bookName)) return installed;
-  return QStringLiteral(NARDU_DATA_DIR);
-}
 
 // The wait cursor while the search runs.
 void ShowBusy(bool busy) {
@@ -79,7 +63,7 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
   QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
   // The book is read with the first game; the search shows the wait cursor while it thinks.
-  SetBookDataFolder(BookDataFolder().toStdString());
+  SetBookDataFolder(ProgramDataFolder(QCoreApplication::applicationDirPath().toStdString()));
   SetBusyIndicator(&ShowBusy);
 
   // A recent-file list of four.

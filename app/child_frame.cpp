@@ -2,11 +2,12 @@
 
 #include <QIcon>
 
+#include "app/shell_registration.h"
 #include "framework/view.h"
 
 CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view, QWidget* parent)
     : CMDIChildWnd(docTemplate, document, view, parent) {
-  setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_document_16.png")));
+  setWindowIcon(DocumentIcon());
   if (view != nullptr && view->whatsThis().isEmpty()) {
     view->setWhatsThis(
         tr("The board of this game. Click one of your pieces, then the point it should go to."));

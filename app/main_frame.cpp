@@ -23,6 +23,7 @@
 
 #include "app/child_frame.h"
 #include "app/help.h"
+#include "app/shell_registration.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/recent_file_list.h"
@@ -60,7 +61,7 @@ bool CMainFrame::LoadFrame() {
   m_mdiArea = new QMdiArea(this);
   m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(m_mdiArea);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_32.png")));
+  setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
   CreateActions();

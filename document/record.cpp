@@ -103,3 +103,15 @@ int CGame::CanPlayMove(int16_t from, int16_t to) {
   }
   return 0;
 }
+
+TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter) {
+  if (!CanPlayMove(from, to)) return TURN_ILLEGAL;
+  const bool tookKing = PlayMove(from, to) != 0;
+  SwapSides();
+  if (tookKing || !HasLegalMove()) {
+    m_state = GAME_OVER;
+    return tookKing ? TURN_KING_TAKEN : TURN_NO_REPLY;
+  }
+  m_state = stateAfter;
+  return TURN_PLAYED;
+}

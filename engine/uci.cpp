@@ -12,10 +12,7 @@
 #include "document/archive.h"
 #include "engine/bench_suite.h"
 #include "engine/fen.h"
-
-#ifndef NARDU_VERSION
-#define NARDU_VERSION "1.0"
-#endif
+#include "nardu_version.h"
 
 namespace {
 
@@ -227,7 +224,7 @@ bool CUciEngine::Execute(const std::string& line) {
 }
 
 void CUciEngine::Uci() {
-  m_out << "id name NARDU " << NARDU_VERSION << '\n';
+  m_out << "id name NARDU " << kNarduVersion << '\n';
   m_out << "id author the NARDU developers\n";
   m_out << "option name OwnBook type check default true\n";
   m_out << "option name BookFile type string default BOOK.DAT\n";

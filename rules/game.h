@@ -31,6 +31,14 @@ inline constexpr int GAME_HUMAN_TURN = 0;
 inline constexpr int GAME_COMPUTER_TURN = 1;
 inline constexpr int GAME_OVER = 2;
 
+// What playing a move of the real game came to (CGame::PlayTurn).
+enum TurnResult : int16_t {
+  TURN_ILLEGAL = 0,     // not a legal move of the side to move: nothing changed
+  TURN_PLAYED = 1,      // played; the game goes on in the state asked for
+  TURN_KING_TAKEN = 2,  // played and took a king: the game is over
+  TURN_NO_REPLY = 3,    // played; the side now to move has no legal move: the game is over
+};
+
 // Board symmetries of the opening book's game lines.
 inline constexpr int SYM_IDENTITY = 0;
 inline constexpr int SYM_MIRROR_LR = 1;
@@ -146,6 +154,9 @@ class CGame {
   int GetMoveCount();
   int HasLegalMove();
   int CanPlayMove(int16_t from, int16_t to);
+  // Plays one move of the real game the whole way: the legality test, the move, the swap of the sides
+  // and the end-of-game test. The game then stands in stateAfter, or in GAME_OVER when it has ended.
+  TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter);
 
   // ---- the saved game (document/saved_game.cpp) ----
   // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged

@@ -272,3 +272,52 @@ TEST(Record, TheLongestGameHasNoFurtherMove) {
   EXPECT_EQ(read->m_side, RED);
   EXPECT_EQ(read->TakeBack(from, to), 0);
 }
+
+TEST(Record, PlayTurnPlaysALegalMoveAndSaysHowTheGameStands) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int16_t from, to;
+    int16_t stateAfter;
+    TurnResult result;
+    int16_t state;  // m_state afterwards
+  };
+  const Case kCases[] = {
+      {"an opening move, the computer to answer", kStartFen, 70, 67, GAME_COMPUTER_TURN, TURN_PLAYED,
+       GAME_COMPUTER_TURN},
+      {"an opening move, the human to answer", kStartFen, 70, 67, GAME_HUMAN_TURN, TURN_PLAYED,
+       GAME_HUMAN_TURN},
+      {"the rook mates on the back row", "3k5/8R/9/9/9/9/9/9/9/R3K4 w", 81, 0, GAME_COMPUTER_TURN,
+       TURN_NO_REPLY, GAME_OVER},
+      {"the rook stalemates the black king", "3k5/9/8R/9/9/9/9/9/9/4K4 w", 26, 17, GAME_COMPUTER_TURN,
+       TURN_NO_REPLY, GAME_OVER},
+  };
+  for (const Case& c : kCases) {
+    auto game = GameFromFen(c.fen);
+    const int mover = game->m_side;
+    EXPECT_EQ(game->PlayTurn(c.from, c.to, c.stateAfter), c.result) << c.why;
+    EXPECT_EQ(game->GetMoveCount(), 1) << c.why;
+    EXPECT_EQ(game->m_color[c.to], mover) << c.why;
+    EXPECT_EQ(game->m_side, 1 - mover) << c.why << ": the sides are swapped";
+    EXPECT_EQ(game->m_state, c.state) << c.why;
+  }
+
+  // Taking the king ends the game at once.
+  auto game = GameFromFen(kPinnedKnightFen);
+  game->PlayMove(36, 45);
+  game->SwapSides();
+  EXPECT_EQ(game->PlayTurn(22, 3, GAME_COMPUTER_TURN), TURN_KING_TAKEN);
+  EXPECT_EQ(game->m_state, GAME_OVER);
+  EXPECT_EQ(game->m_side, BLACK);
+}
+
+TEST(Record, PlayTurnRefusesAnIllegalMoveAndChangesNothing) {
+  const int16_t kMoves[][2] = {{25, 22}, {40, 49}, {70, 40}, {-1, 67}, {70, 90}};
+  auto game = NewGameObject();
+  const RealGame before(*game);
+  for (const auto& move : kMoves) {
+    EXPECT_EQ(game->PlayTurn(move[0], move[1], GAME_COMPUTER_TURN), TURN_ILLEGAL)
+        << move[0] << " to " << move[1];
+    EXPECT_TRUE(RealGame(*game) == before) << move[0] << " to " << move[1];
+  }
+}

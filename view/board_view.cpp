@@ -66,16 +66,16 @@ void CNARDUView::OnLButtonDown(QPoint point) {
     return;
   }
   if (m_selectedSquare == -1) return;
-  if (!game.CanPlayMove(m_selectedSquare, square)) return;
 
   const int16_t from = m_selectedSquare;
-  const bool kingTaken = game.PlayMove(from, square) != 0;
+  const TurnResult result = game.PlayTurn(from, square, GAME_COMPUTER_TURN);
+  if (result == TURN_ILLEGAL) return;
   m_selectedSquare = -1;
-  if (FinishMove(from, square, kingTaken)) {
+  ShowPlayedMove(from, square);
+  if (result != TURN_PLAYED) {
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
     return;
   }
-  game.m_state = GAME_COMPUTER_TURN;
   PostComputerMove();
 }
 
@@ -101,32 +101,40 @@ void CNARDUView::OnComputerMove() {
   game.Think();
   const int16_t from = game.m_bestMove.from;
   const int16_t to = game.m_bestMove.to;
-  if (from == -1 && !game.HasLegalMove()) {
-    // The computer has no legal move (only a game read from a file can come to that without the human's
-    // last move having ended it): it has lost.
+  if (from == -1) {
+    EndWithoutComputerMove();
+    return;
+  }
+  const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN);
+  ShowPlayedMove(from, to);
+  if (result != TURN_PLAYED) ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
+}
+
+// The search left no move. When the computer has no legal move (only a game read from a file can come
+// to that without the human's last move having ended it) it has lost; otherwise (the game has reached
+// its longest) playing no move ends the game as the computer's, as PlayMove reports for no move.
+void CNARDUView::EndWithoutComputerMove() {
+  CGame& game = GetDocument()->m_game;
+  if (!game.HasLegalMove()) {
     game.m_state = GAME_OVER;
     GetDocument()->NotifyGameChanged();
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
     return;
   }
-  const bool kingTaken = game.PlayMove(from, to) != 0;
-  if (FinishMove(from, to, kingTaken)) {
-    ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
-    return;
-  }
-  game.m_state = GAME_HUMAN_TURN;
+  game.SwapSides();
+  game.m_state = GAME_OVER;
+  GetDocument()->SetModifiedFlag(true);
+  GetDocument()->NotifyGameChanged();
+  ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
 }
 
-bool CNARDUView::FinishMove(int16_t from, int16_t to, bool kingTaken) {
-  CGame& game = GetDocument()->m_game;
+// After a move has been played on the real game: the document is modified, the two cells are repainted
+// in every view, and the views hear of the change.
+void CNARDUView::ShowPlayedMove(int16_t from, int16_t to) {
   GetDocument()->SetModifiedFlag(true);
   RepaintSquareInAllViews(from);
   RepaintSquareInAllViews(to);
-  game.SwapSides();
-  const bool ended = !game.HasLegalMove() || kingTaken;
-  if (ended) game.m_state = GAME_OVER;
   GetDocument()->NotifyGameChanged();
-  return ended;
 }
 
 // Shown after the state is GAME_OVER, so clicks while it is open and afterwards are ignored.

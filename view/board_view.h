@@ -59,9 +59,8 @@ class CNARDUView : public CView {
  private:
   // Repaints the square here and in the document's other views.
   void RepaintSquareInAllViews(int16_t square);
-  // After a move has been played on the real game: mark, repaint, hand over the turn. True when the game
-  // ended with it.
-  bool FinishMove(int16_t from, int16_t to, bool kingTaken);
+  void ShowPlayedMove(int16_t from, int16_t to);
+  void EndWithoutComputerMove();
   void ShowEndOfGame(const QString& text, const QString& caption);
   void PostComputerMove();
 
