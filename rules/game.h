@@ -37,6 +37,7 @@ enum TurnResult : int16_t {
   TURN_PLAYED = 1,      // played; the game goes on in the state asked for
   TURN_KING_TAKEN = 2,  // played and took a king: the game is over
   TURN_NO_REPLY = 3,    // played; the side now to move has no legal move: the game is over
+  TURN_DRAWN = 4,       // played; the game has reached its longest length and is drawn: the game is over
 };
 
 // Board symmetries of the opening book's game lines.
@@ -50,7 +51,8 @@ inline constexpr int kSquareCount = 90;
 // Fixed capacities of the game object.
 inline constexpr int kMoveListSize = 4096;  // generated moves of all plies, stacked
 inline constexpr int kMaxPly = 1000;        // per-ply list bounds and principal variation
-// The longest game the program plays: after this many moves the side to move has no legal move.
+// The longest game the program plays: after this many moves no move is legal, and a game that reaches
+// it without a win is drawn.
 inline constexpr int kMaxGameMoves = 1000;
 // The deepest search line is 4 full-width plies and 31 captures; a legality test inside the deepest
 // node makes one more move. The history keeps room for that on top of the longest game.
