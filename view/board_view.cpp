@@ -72,11 +72,11 @@ void CNARDUView::OnLButtonDown(QPoint point) {
   if (result == TURN_ILLEGAL) return;
   m_selectedSquare = -1;
   ShowPlayedMove(from, square);
-  if (result != TURN_PLAYED) {
+  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
-    return;
+  } else if (result == TURN_PLAYED) {
+    PostComputerMove();
   }
-  PostComputerMove();
 }
 
 void CNARDUView::PostComputerMove() {
@@ -107,7 +107,9 @@ void CNARDUView::OnComputerMove() {
   }
   const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN);
   ShowPlayedMove(from, to);
-  if (result != TURN_PLAYED) ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
+  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
+    ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
+  }
 }
 
 // The search left no move. When the computer has no legal move (only a game read from a file can come
