@@ -5,24 +5,13 @@
 #include <string>
 
 #include "document/archive.h"
+#include "rules/board_checks.h"
 #include "rules/game.h"
-#include "rules/tables.h"
 
 namespace {
 
 inline constexpr size_t kHeaderAndBoardBytes = 8 + 2 * kSquareCount;
 inline constexpr size_t kRecordBytes = 8;
-
-const char* ColorName(int color) {
-  return color == RED ? "RED" : "BLACK";
-}
-
-bool InPalace(int square, int color) {
-  for (int16_t palaceSquare : kPalace[color]) {
-    if (palaceSquare == square) return true;
-  }
-  return false;
-}
 
 // The real game as it is read from a file, checked before it replaces the game.
 struct SavedGame {
@@ -55,7 +44,7 @@ std::string CheckBoard(const uint8_t* piece, const uint8_t* color, int missingKi
              " without a colour";
     }
     if (p == KING) {
-      if (!InPalace(s, c)) {
+      if (!IsInPalace(s, c)) {
         return std::string("the ") + ColorName(c) + " king stands outside its palace, on square " +
                std::to_string(s);
       }

@@ -19,8 +19,8 @@
 
 #include "document/archive.h"
 #include "document/nardu_doc.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "view/board_renderer.h"
 
 namespace {
