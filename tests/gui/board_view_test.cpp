@@ -17,8 +17,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/nardu_doc.h"
 #include "document/archive.h"
+#include "document/nardu_doc.h"
 #include "rules/game.h"
 #include "rules/notation.h"
 #include "view/board_renderer.h"
