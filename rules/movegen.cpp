@@ -3,6 +3,7 @@
 // legal-move tree. Each piece is walked in square order and its candidates in the order of its kind's
 // directions; the legality shortcut (rules/legality.h) judges each candidate.
 #include <bit>
+#include <iterator>
 
 #include "rules/game.h"
 #include "rules/legality.h"
@@ -30,10 +31,12 @@ class CGenerator {
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
         m_steps(kSteps[m_side]),
-        m_targets(kStepTargets[m_side]) {}
+        m_targets(kStepTargets[m_side]),
+        m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
 
+  // Appends the moves or the captures to the current ply's list; returns the index one past its end.
   template <bool capturesOnly>
-  void Run();
+  int Run();
 
  private:
   void GeneratePiece(int from);
@@ -49,17 +52,15 @@ class CGenerator {
   const StepTable* m_steps;      // the side's step lists per kind
   const TargetTable* m_targets;  // and their destinations as sets
   BoardSets m_sets;              // own, enemy and occupied points
+  MoveEntry* m_next;             // where the next legal move goes
 };
 
 // AddMove with the cheaper legality test.
 inline void CGenerator::Offer(int from, int to, int kind) {
-  CGame& g = m_game;
-  const int entry = g.m_genEnd[g.m_ply];
-  if (entry >= kMoveListSize) return;
+  if (m_next == std::end(m_game.m_moveList)) return;
   if (!m_legality.IsLegal(from, to, kind)) return;
-  g.m_moveList[entry] =
+  *m_next++ =
       MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(m_piece[to], kind)};
-  ++g.m_genEnd[g.m_ply];
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
@@ -171,9 +172,10 @@ inline void CGenerator::GenerateCapturesOf(int s) {
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
 // so the rays end at the border.
 template <bool capturesOnly>
-void CGenerator::Run() {
+int CGenerator::Run() {
   const CGame& g = m_game;
-  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
+  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2)
+    return static_cast<int>(m_next - g.m_moveList);
   m_sets = BoardSetsOf(g, m_side);
   if (!capturesOnly) m_legality.PrepareRepetition();
   // Squares 0-63, then 64-89.
@@ -188,6 +190,7 @@ void CGenerator::Run() {
       }
     }
   }
+  return static_cast<int>(m_next - g.m_moveList);
 }
 
 template <bool capturesOnly>
@@ -195,9 +198,8 @@ bool Generate(CGame& game) {
   const int ply = game.m_ply;
   // The bounds of the next ply are written below; a ply at the end of the bounds gets no list.
   if (ply >= kMaxPly - 1) return false;
-  game.m_genEnd[ply] = game.m_genBegin[ply];
   CGenerator generator(game);
-  generator.Run<capturesOnly>();
+  game.m_genEnd[ply] = static_cast<int16_t>(generator.Run<capturesOnly>());
   game.m_genEnd[ply + 1] = game.m_genEnd[ply];
   game.m_genBegin[ply + 1] = game.m_genEnd[ply];
   return game.m_genEnd[ply] > game.m_genBegin[ply];
