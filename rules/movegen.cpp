@@ -41,7 +41,9 @@ class CGenerator {
  private:
   void GeneratePiece(int from);
   void GenerateCapturesOf(int from);
-  void Offer(int from, int to, int kind);
+  void Offer(int from, int to, int kind, bool free);
+  void OfferCapture(int from, int to, int kind);
+  void Append(int from, int to, int kind);
 
   CGame& m_game;
   CLegalityShortcut m_legality;
@@ -55,18 +57,33 @@ class CGenerator {
   MoveEntry* m_next;             // where the next legal move goes
 };
 
-// AddMove with the cheaper legality test.
-inline void CGenerator::Offer(int from, int to, int kind) {
-  if (m_next == std::end(m_game.m_moveList)) return;
-  if (!m_legality.IsLegal(from, to, kind)) return;
+// Writes a legal move into the list.
+inline void CGenerator::Append(int from, int to, int kind) {
   *m_next++ =
       MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(m_piece[to], kind)};
+}
+
+// AddMove with the cheaper legality test: for a free piece without a way back through the history, only
+// a screen point is looked at.
+inline void CGenerator::Offer(int from, int to, int kind, bool free) {
+  if (m_next == std::end(m_game.m_moveList)) return;
+  if (free ? m_legality.IsScreenPoint(to) : !m_legality.IsLegal(from, to, kind)) return;
+  Append(from, to, kind);
+}
+
+// The same for a capture, with the king looked at when the generation finds its first one.
+inline void CGenerator::OfferCapture(int from, int to, int kind) {
+  if (m_next == std::end(m_game.m_moveList)) return;
+  m_legality.PrepareKingOnce();
+  if (!m_legality.IsFree(from, kind) && !m_legality.IsLegal(from, to, kind)) return;
+  Append(from, to, kind);
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
 inline void CGenerator::GeneratePiece(int s) {
   const int kind = m_piece[s];
   m_legality.StartPiece(s);
+  const bool free = m_legality.IsFree(s, kind) && !m_legality.HasWayBack();
   const int origin = kMailboxIndex[s];
   // A step may go to any point that does not hold an own piece.
   auto wanted = [&](int t) { return m_color[t] != m_side; };
@@ -76,7 +93,7 @@ inline void CGenerator::GeneratePiece(int s) {
     case KING: {
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
-        if (wanted(steps.to[k])) Offer(s, steps.to[k], kind);
+        if (wanted(steps.to[k])) Offer(s, steps.to[k], kind, free);
       }
       break;
     }
@@ -84,7 +101,7 @@ inline void CGenerator::GeneratePiece(int s) {
     case KNIGHT: {
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
-        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind);
+        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind, free);
       }
       break;
     }
@@ -95,10 +112,10 @@ inline void CGenerator::GeneratePiece(int s) {
           const int t = kMailbox[m];
           if (t == -1) break;
           if (m_color[t] == EMPTY) {
-            Offer(s, t, ROOK);
+            Offer(s, t, ROOK, free);
             continue;
           }
-          if (m_color[t] == m_xside) Offer(s, t, ROOK);
+          if (m_color[t] == m_xside) Offer(s, t, ROOK, free);
           break;
         }
       }
@@ -109,14 +126,14 @@ inline void CGenerator::GeneratePiece(int s) {
         int m = origin + offset;
         // Up to the screen: quiet moves only.
         for (; kMailbox[m] != -1 && m_color[kMailbox[m]] == EMPTY; m += offset) {
-          Offer(s, kMailbox[m], CANNON);
+          Offer(s, kMailbox[m], CANNON, free);
         }
         if (kMailbox[m] == -1) continue;
         // Behind the screen: the first piece, taken if it is the enemy's.
         for (m += offset; kMailbox[m] != -1; m += offset) {
           const int t = kMailbox[m];
           if (m_color[t] == EMPTY) continue;
-          if (m_color[t] == m_xside) Offer(s, t, CANNON);
+          if (m_color[t] == m_xside) Offer(s, t, CANNON, free);
           break;
         }
       }
@@ -142,7 +159,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
         if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
-        Offer(s, steps.to[k], kind);
+        OfferCapture(s, steps.to[k], kind);
       }
       break;
     }
@@ -151,7 +168,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
         const SquareBits pieces = m_sets.occupied & kRays[s][d];
         if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
-        if (m_color[t] == m_xside) Offer(s, t, ROOK);
+        if (m_color[t] == m_xside) OfferCapture(s, t, ROOK);
       }
       break;
     case CANNON:
@@ -161,7 +178,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
         pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
         if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
-        if (m_color[t] == m_xside) Offer(s, t, CANNON);
+        if (m_color[t] == m_xside) OfferCapture(s, t, CANNON);
       }
       break;
     default:
@@ -177,7 +194,10 @@ int CGenerator::Run() {
   if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2)
     return static_cast<int>(m_next - g.m_moveList);
   m_sets = BoardSetsOf(g, m_side);
-  if (!capturesOnly) m_legality.PrepareRepetition();
+  if (!capturesOnly) {
+    m_legality.PrepareRepetition();
+    m_legality.PrepareKingOnce();
+  }
   // Squares 0-63, then 64-89.
   const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
   for (int half = 0; half < 2; ++half) {
