@@ -165,16 +165,16 @@ inline void CGenerator::GenerateCapturesOf(int s) {
     }
     case ROOK:
       for (int d = 0; d < 4; ++d) {
-        const SquareBits pieces = m_sets.occupied & kRays[s][d];
-        if (pieces.IsEmpty()) continue;
-        const int t = NearestSquare(pieces, d);
+        // A ray without an enemy piece holds no capture.
+        if ((m_sets.enemy & kRays[s][d]).IsEmpty()) continue;
+        const int t = NearestSquare(m_sets.occupied & kRays[s][d], d);
         if (m_color[t] == m_xside) OfferCapture(s, t, ROOK);
       }
       break;
     case CANNON:
       for (int d = 0; d < 4; ++d) {
+        if ((m_sets.enemy & kRays[s][d]).IsEmpty()) continue;
         SquareBits pieces = m_sets.occupied & kRays[s][d];
-        if (pieces.IsEmpty()) continue;
         pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
         if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
