@@ -139,6 +139,7 @@ class CLegalityShortcut {
   // The rare and the once-per-generation steps stay out of the generator's loops.
   [[gnu::noinline]] void PrepareKing();
   [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
+  bool KingSafeAfter(int from, int to);
   bool RayAttacksKing(int direction, int from, int to) const;
   [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
@@ -358,8 +359,30 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   return !testRepetition || MadeMoveIsLegal(from, to, false, true);
 }
 
-// The legality test on the board after the move, as IsLegalMove makes it.
+// Whether the own king is safe after the move from-to: the attack test reads only the piece and colour
+// arrays, so the move is put on them and taken off again, without the history and the kept sets and
+// terms that MakeMove and UnmakeMove look after.
+bool CLegalityShortcut::KingSafeAfter(int from, int to) {
+  uint8_t* piece = m_game.m_searchPiece;
+  uint8_t* color = m_game.m_searchColor;
+  const uint8_t takenPiece = piece[to];
+  const uint8_t takenColor = color[to];
+  piece[to] = piece[from];
+  color[to] = color[from];
+  piece[from] = EMPTY;
+  color[from] = EMPTY;
+  const bool safe = !m_game.IsKingAttacked(static_cast<int16_t>(m_side));
+  piece[from] = piece[to];
+  color[from] = color[to];
+  piece[to] = takenPiece;
+  color[to] = takenColor;
+  return safe;
+}
+
+// The legality test on the board after the move, as IsLegalMove makes it. Without the repetition rule
+// only the king's safety is asked.
 bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+  if (!testRepetition) return !testAttack || KingSafeAfter(from, to);
   CGame& g = m_game;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
   bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
