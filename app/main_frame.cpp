@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -29,6 +30,21 @@
 #include "app/shell_registration.h"
 #include "app/strings.h"
 #include "view/board_view.h"
+
+namespace {
+
+// Lets the pointer and the arrow keys rest on a disabled menu item, so that its status-bar prompt shows
+// as any other item's does (and as a disabled tool bar button's does); choosing it still does nothing.
+class CMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
 
 CMainFrame::CMainFrame(CMultiDocTemplate* docTemplate, QPrinter* printer, QWidget* parent)
     : QMainWindow(parent), m_template(docTemplate), m_printer(printer) {
@@ -320,6 +336,11 @@ void CMainFrame::CreateMenus() {
 
   m_mainMenus = {m_mainFileMenu, makeViewMenu(), makeHelpMenu()};
   m_gameMenus = {m_gameFileMenu, editMenu, makeViewMenu(), m_windowMenu, makeHelpMenu()};
+
+  // Made after the menus, so that it goes after them when the frame is destroyed.
+  auto* menuStyle = new CMenuStyle;
+  menuStyle->setParent(this);
+  for (QMenu* menu : m_mainMenus + m_gameMenus) menu->setStyle(menuStyle);
 }
 
 void CMainFrame::ShowMenuSet(bool withGame) {

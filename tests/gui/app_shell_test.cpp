@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -261,6 +262,34 @@ class AppShellTest : public QObject {
     Actions().viewStatusBar->trigger();
     QVERIFY(bar->isHidden());
     QVERIFY(!Actions().viewStatusBar->isChecked());
+  }
+
+  // A disabled menu item shows its prompt too when the pointer rests on it, and choosing it does nothing.
+  void DisabledMenuItemsShowTheirPrompts() {
+    QStatusBar* bar = Frame()->statusBar();
+    QVERIFY(!Actions().editUndo->isEnabled());
+    QMenu* edit = Frame()->menuBar()->actions().at(1)->menu();
+    Frame()->menuBar()->setActiveAction(edit->menuAction());
+    QTRY_VERIFY(edit->isVisible());
+    const struct {
+      QAction* action;
+      const char* prompt;
+    } kItems[] = {
+        {Actions().editUndo, "Undo the last action"},
+        {Actions().editCut, "Cut the selection and put it on the Clipboard"},
+        {Actions().editCopy, "Copy the selection and put it on the Clipboard"},
+        {Actions().editPaste, "Insert Clipboard contents"},
+    };
+    QSignalSpy undone(Actions().editUndo, &QAction::triggered);
+    for (const auto& item : kItems) {
+      QTest::mouseMove(edit, edit->actionGeometry(item.action).center());
+      QTRY_COMPARE(bar->currentMessage(), QString::fromLatin1(item.prompt));
+    }
+    QTest::mouseMove(edit, edit->actionGeometry(Actions().editUndo).center());
+    QTRY_COMPARE(edit->activeAction(), Actions().editUndo);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(undone.size(), 0);
+    edit->hide();
   }
 
   void TitlesOfGamesAndWindows() {
