@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -14,9 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -462,9 +464,16 @@ void CMainFrame::OnFilePrintPreview() {
   view->OnFilePrintPreview(*m_printer);
 }
 
+// The print dialog in its set-up form: the printer and its options, without pages or copies, and OK in
+// place of Print. What is chosen stays in the shared printer, where Print and Print Preview find it.
 void CMainFrame::OnFilePrintSetup() {
   if (m_printer == nullptr) return;
-  QPageSetupDialog dialog(m_printer, this);
+  QPrintDialog dialog(m_printer, this);
+  dialog.setWindowTitle(tr("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
+  }
   dialog.exec();
 }
 

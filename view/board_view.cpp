@@ -10,8 +10,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "app/nardu_doc.h"
+#include "app/strings.h"
 #include "rules/game.h"
 #include "view/board_renderer.h"
 
@@ -205,5 +207,13 @@ void CNARDUView::OnFilePrintPreview(QPrinter& printer) {
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { PrintBoard(*target); });
+  // The preview's own tool bar ends with a Close button.
+  if (auto* bar = preview.findChild<QToolBar*>()) {
+    bar->addSeparator();
+    QAction* close = bar->addAction(tr("Close"));
+    close->setStatusTip(Strings::PromptOf(Strings::kPreviewClose));
+    close->setToolTip(Strings::TipOf(Strings::kPreviewClose));
+    connect(close, &QAction::triggered, &preview, &QDialog::reject);
+  }
   preview.exec();
 }

@@ -2,10 +2,15 @@
 // titles, the command line and the About box.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -415,6 +420,61 @@ class AppShellTest : public QObject {
     });
     Actions().filePrint->trigger();
     QVERIFY(opened.contains("Print"));
+  }
+
+  // Print Setup is the print dialog in its set-up form, quietly; the printer chosen there (here: a PDF
+  // file) is the one Print then prints on.
+  void PrintSetupChoosesThePrinterForPrint() {
+    // Any warning but the offscreen platform's own about what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    const QString pdf = m_folders->Path(QStringLiteral("setup.pdf"));
+    QString title, ok;
+    bool sharedPrinter = false;
+    WhenModalOpens([&](QWidget* dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(dialog);
+      if (print == nullptr) {
+        dialog->close();
+        return;
+      }
+      title = print->windowTitle();
+      sharedPrinter = print->printer() == m_app->Printer();
+      ok = print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+      auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (file != nullptr) file->setText(pdf);
+      print->accept();
+    });
+    Actions().filePrintSetup->trigger();
+    QCOMPARE(title, QStringLiteral("Print Setup"));
+    QCOMPARE(ok, QStringLiteral("OK"));
+    QVERIFY(sharedPrinter);
+    QCOMPARE(m_app->Printer()->outputFileName(), pdf);
+
+    WhenModalOpens([](QWidget* dialog) {
+      if (auto* print = qobject_cast<QPrintDialog*>(dialog)) print->accept();
+    });
+    Actions().filePrint->trigger();
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+  }
+
+  // Print Preview's tool bar ends with Close, which ends the preview.
+  void PrintPreviewCloses() {
+    QString tip;
+    bool closed = false;
+    WhenModalOpens([&](QWidget* dialog) {
+      QAction* close = nullptr;
+      for (QAction* action : dialog->findChild<QToolBar*>()->actions())
+        if (action->text() == QStringLiteral("Close")) close = action;
+      if (close == nullptr) {
+        dialog->close();
+        return;
+      }
+      tip = close->statusTip() + QLatin1Char('|') + close->toolTip();
+      close->trigger();
+      closed = !dialog->isVisible();
+    });
+    Actions().filePrintPreview->trigger();
+    QCOMPARE(tip, QStringLiteral("Close print preview mode|Cancel Preview"));
+    QVERIFY(closed);
   }
 
   void AboutBox() {
