@@ -54,13 +54,17 @@ inline constexpr int kMaxPly = 1000;        // per-ply list bounds and principal
 // The longest game the program plays: after this many moves no move is legal, and a game that reaches
 // it without a win is drawn.
 inline constexpr int kMaxGameMoves = 1000;
-// The deepest search line is 4 full-width plies and 31 captures; a legality test inside the deepest
-// node makes one more move. The history keeps room for that on top of the longest game.
-inline constexpr int kSearchHistoryReserve = 40;
-inline constexpr int kHistorySize = kMaxGameMoves + kSearchHistoryReserve;
+// The most plies a search line adds on top of its full-width depth: 31 captures (every piece but the
+// kings, then a king) and one more move made by a legality test inside the deepest node.
+inline constexpr int kCaptureLineReserve = 32;
+// The deepest full-width search whose line the history keeps room for on top of the longest game (the
+// program searches 4 plies; the engine front end may ask for more). A deeper request is held to what fits.
+inline constexpr int kMaxSearchDepth = 8;
+inline constexpr int kHistorySize = kMaxGameMoves + kMaxSearchDepth + kCaptureLineReserve;
 
 // The depth of the computer's search.
 inline constexpr int kSearchDepth = 4;
+static_assert(kSearchDepth <= kMaxSearchDepth);
 
 // A move: from-square and to-square; from = -1 means no move. Held in 32 bits, from in the low half.
 struct Move {

@@ -13,8 +13,8 @@
 
 #include "app/about_box.h"
 #include "app/main_frame.h"
-#include "engine/fen.h"
-#include "tests/gui/app_test_support.h"
+#include "app_test_support.h"
+#include "rules/notation.h"
 #include "view/board_renderer.h"
 #include "view/board_view.h"
 
