@@ -440,6 +440,10 @@ Previous Pane</source>
         <source>Save changes to %1?</source>
         <translation>是否保存对 %1 的更改？</translation>
     </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>CNARDUApp</name>

@@ -440,6 +440,10 @@ Previous Pane</source>
         <source>Save changes to %1?</source>
         <translation>是否儲存對 %1 的變更？</translation>
     </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
 </context>
 <context>
     <name>CNARDUApp</name>

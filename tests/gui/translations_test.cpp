@@ -122,8 +122,10 @@ class TranslationsTest : public QObject {
     std::fflush(stdout);
   }
 
-  // A menu, the end-of-game message with Qt's own OK button, and the About box, in each language.
+  // A menu, the end-of-game message with Qt's own OK button, the About box and the file dialogs' filter, in
+  // each language.
   void TextsInEachLanguage_data() {
+    // clang-format off
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("undo");
@@ -131,27 +133,14 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("victory");
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("about");
-    QTest::newRow("Simplified") << "zh-CN"
-                                << "文件(&F)"
-                                << "悔棋(&U)"
-                                << "恭喜！您赢了"
-                                << "您获胜"
-                                << "确定"
-                                << "关于 NARDU";
-    QTest::newRow("Traditional") << "zh-TW"
-                                 << "檔案(&F)"
-                                 << "悔棋(&U)"
-                                 << "恭喜！您贏了"
-                                 << "您獲勝"
-                                 << "確定"
-                                 << "關於 NARDU";
-    QTest::newRow("C") << "C"
-                       << "&File"
-                       << "&Undo"
-                       << "Congturation! Human Won"
-                       << "Human Victory"
-                       << "OK"
-                       << "About NARDU";
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Simplified") << "zh-CN" << "文件(&F)" << "悔棋(&U)" << "恭喜！您赢了" << "您获胜" << "确定"
+                                << "关于 NARDU" << "NARDU 棋局文件 (*.nrd);;所有文件 (*)";
+    QTest::newRow("Traditional") << "zh-TW" << "檔案(&F)" << "悔棋(&U)" << "恭喜！您贏了" << "您獲勝" << "確定"
+                                 << "關於 NARDU" << "NARDU 棋局檔案 (*.nrd);;所有檔案 (*)";
+    QTest::newRow("C") << "C" << "&File" << "&Undo" << "Congturation! Human Won" << "Human Victory" << "OK"
+                       << "About NARDU" << "NARDU Files (*.nrd);;All Files (*)";
+    // clang-format on
   }
 
   void TextsInEachLanguage() {
@@ -162,6 +151,7 @@ class TranslationsTest : public QObject {
     QFETCH(QString, victory);
     QFETCH(QString, ok);
     QFETCH(QString, about);
+    QFETCH(QString, filter);
     InstallTranslations({language});
 
     CTemporaryUserFolders folders;
@@ -174,6 +164,8 @@ class TranslationsTest : public QObject {
     QStringList edit;
     for (QAction* item : menus.at(1)->menu()->actions()) edit << item->text();
     QVERIFY2(edit.contains(undo), qPrintable(edit.join(QLatin1Char('|'))));
+    QVERIFY(app->DocTemplate()->OnFileOpen() == nullptr);
+    QCOMPARE(prompts.m_filters.last(), filter);
     app.reset();
 
     const ShownBox box = HumanWinsAGame();
