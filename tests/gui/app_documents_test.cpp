@@ -21,12 +21,8 @@
 
 using SaveAnswer = CUserPrompts::SaveAnswer;
 
-class AppDocumentsTest : public QObject {
+class AppDocumentsTest : public CStartedAppTest {
   Q_OBJECT
-
-  std::unique_ptr<CTemporaryUserFolders> m_folders;
-  CScriptedPrompts m_prompts;
-  std::unique_ptr<CNARDUApp> m_app;
 
   CMultiDocTemplate* Docs() const { return m_app->DocTemplate(); }
   CNARDUDoc* Active() const { return Game(m_app->MainFrame()->ActiveDocument()); }
@@ -41,17 +37,6 @@ class AppDocumentsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
-
-  void init() {
-    m_folders->ClearSettings();
-    m_prompts = CScriptedPrompts();
-    m_app = StartApp(m_prompts);
-    QVERIFY(m_app != nullptr);
-  }
-
-  void cleanup() { m_app.reset(); }
-
   void NewSaveAsOpenClose() {
     QVERIFY(Docs()->OnFileNew() != nullptr);
     QCOMPARE(Active()->GetTitle(), QStringLiteral("NARDU2"));

@@ -83,28 +83,13 @@ void WhenModalOpens(std::function<void(QWidget*)> close) {
 
 }  // namespace
 
-class AppShellTest : public QObject {
+class AppShellTest : public CStartedAppTest {
   Q_OBJECT
-
-  std::unique_ptr<CTemporaryUserFolders> m_folders;
-  CScriptedPrompts m_prompts;
-  std::unique_ptr<CNARDUApp> m_app;
 
   CMainFrame* Frame() const { return m_app->MainFrame(); }
   const CMainFrame::Actions& Actions() const { return Frame()->GetActions(); }
 
  private slots:
-  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
-
-  void init() {
-    m_folders->ClearSettings();
-    m_prompts = CScriptedPrompts();
-    m_app = StartApp(m_prompts);
-    QVERIFY(m_app != nullptr);
-  }
-
-  void cleanup() { m_app.reset(); }
-
   void StartsWithOneNewGameMaximised() {
     QCOMPARE(m_app->DocTemplate()->Documents().size(), 1);
     QVERIFY(Frame()->isMaximized());

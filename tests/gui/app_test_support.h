@@ -80,6 +80,29 @@ inline std::unique_ptr<CNARDUApp> StartApp(CScriptedPrompts& prompts, const QStr
   return app;
 }
 
+// A test whose every test function finds the program freshly started: its settings and data in a
+// temporary folder, its dialogs answered from m_prompts.
+class CStartedAppTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<CTemporaryUserFolders> m_folders;
+  CScriptedPrompts m_prompts;
+  std::unique_ptr<CNARDUApp> m_app;
+
+ private slots:
+  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
+
+  void init() {
+    m_folders->ClearSettings();
+    m_prompts = CScriptedPrompts();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+  }
+
+  void cleanup() { m_app.reset(); }
+};
+
 inline CNARDUDoc* Game(CDocument* document) {
   return qobject_cast<CNARDUDoc*>(document);
 }
