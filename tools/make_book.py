@@ -22,7 +22,8 @@ move's score less the score of a search restricted to that move (searchmoves).
 and by fairy-stockfish's, every line MIN_PLIES to MAX_PLIES plies and ending after BLACK's move, at least
 MIN_LINES lines, every end score at least END_FLOOR_CP for BLACK and their median at least
 END_MEDIAN_CP, every BLACK move within BLACK_MARGIN_CP of the best, and every first move of COVERAGE
-answered (with its mirror image through the book's symmetry) by at least two BLACK replies.
+answered (with its mirror image through the book's symmetry) by at least two BLACK replies; and the score
+written after each line is the one its search gives now, so that a build's figures are seen to repeat.
 
 The file keeps the order of FIRST_MOVES, and within a first move the best answer's lines come first: the
 program plays the first line that matches the game, in any of the four board symmetries.
@@ -417,12 +418,13 @@ def build(jobs, cache_path, out_path):
 
 
 def read_book(path):
-    """The lines of a book file as lists of moves, with their line numbers."""
-    lines = []
+    """The lines of a book file as lists of moves, with their line numbers; and the end scores written
+    after the lines, by line number."""
+    lines, written = [], {}
     try:
         with open(path, encoding="ascii") as f:
             for number, text in enumerate(f, 1):
-                useful = text.split(";")[0]
+                useful, _, comment = text.partition(";")
                 words = useful.split()
                 if not words:
                     continue
@@ -430,9 +432,11 @@ def read_book(path):
                     if not re.fullmatch(r"[A-I][0-9][A-I][0-9]", word):
                         raise SystemExit(f"{path}:{number}: '{word}' is not a move")
                 lines.append((number, words))
+                if re.fullmatch(r"-?\d+", comment.strip()):
+                    written[number] = int(comment)
     except (OSError, UnicodeDecodeError) as error:
         raise SystemExit(f"cannot read {path}: {error}")
-    return lines
+    return lines, written
 
 
 def nardu_problems(path, lines, nardu):
@@ -474,7 +478,7 @@ def book_move(lines, game):
 
 def check(path, jobs, nardu):
     started = time.time()
-    lines = read_book(path)
+    lines, written = read_book(path)
     problems = nardu_problems(path, lines, nardu)
     for number, moves in lines:
         if not MIN_PLIES <= len(moves) <= MAX_PLIES or len(moves) % 2:
@@ -514,6 +518,8 @@ def check(path, jobs, nardu):
     for (number, moves), score in zip(sound, scores):
         if score < END_FLOOR_CP:
             problems.append(f"{path}:{number}: ends at {score} cp for BLACK")
+        if written.get(number, score) != score:
+            problems.append(f"{path}:{number}: the end score written is {written[number]}, the search gives {score}")
     median = statistics.median(scores) if scores else None
     if median is None or median < END_MEDIAN_CP:
         problems.append(f"the median end score is {median} cp for BLACK, below {END_MEDIAN_CP}")
