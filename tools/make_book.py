@@ -7,16 +7,17 @@
 The computer always plays BLACK, so the book is a tree of BLACK answers to the moves a human plays as RED.
 It grows from the first moves of RED listed in FIRST_MOVES. BLACK answers each with the engine's best move
 and, in a second tree, with another move that costs at most BLACK_MARGIN_CP against it; after that BLACK
-always plays the engine's best move. RED plays the engine's choices: its top move, and at the branch plies
-of the tree also its next choices within RED_MARGIN_CP of the top (at RED_DEPTH: RED's moves are the moves
-people play, they need not be best). Every line ends after a BLACK move, at ply MIN_PLIES or, when BLACK
-stands better there, at ply MIN_PLIES + 2; a line that ends worse than END_FLOOR_CP for BLACK in both is
-dropped.
+always plays the engine's best move. RED plays the moves of NAMED_RED where they apply and otherwise the
+engine's choices: its top move, and at the branch plies of the tree also its next choices within
+RED_MARGIN_CP of the top (at RED_DEPTH: RED's moves are the moves people play, they need not be best).
+Every line ends after a BLACK move, at ply MIN_PLIES or, when BLACK stands better there, at ply
+MIN_PLIES + 2; a line that ends worse than END_FLOOR_CP for BLACK in both is dropped.
 
 Every judgement of a book move or an end position is one search: fairy-stockfish at DEPTH, one thread,
-HASH_MB of hash cleared before the search, one principal variation. A search repeats exactly, so a build
-writes the same file on a rerun and --check reproduces the build's figures. A move's margin is the best
-move's score less the score of a search restricted to that move (searchmoves).
+HASH_MB of hash cleared before the search, one principal variation unless said otherwise. A search
+repeats exactly, so a build writes the same file on a rerun and --check reproduces the build's figures. A
+BLACK move that is not the best has as its margin the best variation's score less its own in a search of
+MARGIN_PV variations (or, when it is not among them, less the score of a search restricted to it).
 
 --check verifies the shipped file: every line a legal game by NARDU's own rules (through nardu-engine)
 and by fairy-stockfish's, every line MIN_PLIES to MAX_PLIES plies and ending after BLACK's move, at least
@@ -50,6 +51,7 @@ NARDU_ENGINE = os.path.join(ROOT, "build", "release", "engine", "nardu-engine")
 
 DEPTH = 16
 HASH_MB = 16
+MARGIN_PV = 4
 RED_DEPTH = 12
 RED_CHOICES = 3
 WIDE_CHOICES = 6
@@ -67,6 +69,12 @@ MAIN_BRANCHES = {3: 2, 5: 2, 9: 2, 13: 2, 15: 2}
 SECOND_BRANCHES = {11: 2, 13: 2, 15: 2}
 SMALL_MAIN_BRANCHES = {5: 2, 11: 2, 13: 2, 15: 2}
 SMALL_SECOND_BRANCHES = {13: 2, 15: 2}
+
+# RED moves that players choose more often than the engine does, played at the branch ply they meet, before
+# the engine's choices.
+NAMED_RED = {
+    "H2E2 B9C7": "H0G2",  # the central cannon's horse
+}
 
 # RED's first moves, the most played first: (name, move, branches after BLACK's best answer, branches after
 # its second answer).
@@ -213,8 +221,8 @@ _engine = None
 
 
 def run_task(task):
-    """One question for this process's engine: ("legal", moves), ("best", moves), ("only", moves, move)
-    ("choices", moves) or ("wide", moves)."""
+    """One question for this process's engine: ("legal", moves), ("best", moves), ("multi", moves),
+    ("only", moves, move), ("choices", moves) or ("wide", moves)."""
     global _engine
     if _engine is None:
         _engine = Engine()
@@ -223,6 +231,8 @@ def run_task(task):
         return task, _engine.legal_moves(moves)
     if kind == "best":
         return task, _engine.search(moves, DEPTH)
+    if kind == "multi":
+        return task, _engine.search(moves, DEPTH, multipv=MARGIN_PV)
     if kind == "only":
         return task, _engine.search(moves, DEPTH, only=task[2])
     if kind == "choices":
@@ -277,14 +287,21 @@ class Oracle:
 
 def margins(oracle, nodes):
     """For each (moves, move) with BLACK to move: how many centipawns the move gives away against the
-    engine's best move."""
+    engine's best move. A move that is not the best is measured in one search of MARGIN_PV variations
+    beside the best one, or, when it is not among them, alone (searchmoves) against the best."""
     best = oracle.ask([("best", moves) for moves, _ in nodes])
-    others = [("only", moves, move) for (moves, move), b in zip(nodes, best) if b and b[0][0] != move]
-    oracle.ask(others)
+    others = [(moves, move) for (moves, move), b in zip(nodes, best) if b[0][0] != move]
+    multi = dict(zip((tuple(moves) for moves, _ in others), oracle.ask([("multi", moves) for moves, _ in others])))
+    alone = [("only", moves, move) for moves, move in others if move not in dict(multi[tuple(moves)])]
+    oracle.ask(alone)
     result = []
     for (moves, move), b in zip(nodes, best):
         if b[0][0] == move:
             result.append(0)
+            continue
+        variations = multi[tuple(moves)]
+        if move in dict(variations):
+            result.append(variations[0][1] - dict(variations)[move])
         else:
             result.append(b[0][1] - oracle.one(("only", moves, move))[0][1])
     return result
@@ -325,12 +342,15 @@ def grow(oracle, roots):
 
 
 def red_choices(answer, moves, count):
-    """RED's top choices within RED_MARGIN_CP of its best, leaving out a move whose line is the mirror
-    image of one already chosen (the book's symmetry serves it)."""
-    chosen = []
+    """RED's named move, if any, and its top choices within RED_MARGIN_CP of its best, leaving out a move
+    whose line is the mirror image of one already chosen (the book's symmetry serves it)."""
+    named = NAMED_RED.get(" ".join(moves))
+    chosen = [named] if named else []
     for move, score in answer:
         if len(chosen) == count or score < answer[0][1] - RED_MARGIN_CP:
             break
+        if move in chosen:
+            continue
         mirrored = line_bytes(moves + [move], 1)
         if any(line_bytes(moves + [other]) == mirrored for other in chosen):
             continue
