@@ -11,11 +11,9 @@
 #include "book/opening_book.h"
 #include "document/archive.h"
 #include "engine/bench_suite.h"
-#include "engine/fen.h"
-
-#ifndef NARDU_VERSION
-#define NARDU_VERSION "1.0"
-#endif
+#include "nardu_version.h"
+#include "rules/board_checks.h"
+#include "rules/notation.h"
 
 namespace {
 
@@ -58,17 +56,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool BothKingsInPalace(const CGame& game) {
-  int kings[2] = {0, 0};
-  for (int s = 0; s < kSquareCount; ++s) {
-    if (game.m_piece[s] != KING || game.m_color[s] > RED) continue;
-    const int row = s / 9, column = s % 9;
-    const bool inPalace = column >= 3 && column <= 5 && (game.m_color[s] == BLACK ? row <= 2 : row >= 7);
-    if (inPalace) ++kings[game.m_color[s]];
-  }
-  return kings[BLACK] == 1 && kings[RED] == 1;
-}
-
 uint64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) {
   return static_cast<uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
@@ -86,33 +73,6 @@ bool IsClockWordWithValue(const std::string& word) {
 }
 
 }  // namespace
-
-std::string SquareName(int square) {
-  if (square < 0 || square >= kSquareCount) return "??";
-  std::string name;
-  name += static_cast<char>('a' + square % 9);
-  name += static_cast<char>('0' + 9 - square / 9);
-  return name;
-}
-
-std::string MoveName(Move move) {
-  if (move.from < 0 || move.from >= kSquareCount || move.to < 0 || move.to >= kSquareCount) return "(none)";
-  return SquareName(move.from) + SquareName(move.to);
-}
-
-bool ParseMove(const std::string& text, Move* move) {
-  if (text.size() != 4) return false;
-  int16_t squares[2];
-  for (int i = 0; i < 2; ++i) {
-    const char file = static_cast<char>(std::tolower(static_cast<unsigned char>(text[2 * i])));
-    const char rank = text[2 * i + 1];
-    if (file < 'a' || file > 'i' || rank < '0' || rank > '9') return false;
-    squares[i] = static_cast<int16_t>((9 - (rank - '0')) * 9 + (file - 'a'));
-  }
-  move->from = squares[0];
-  move->to = squares[1];
-  return true;
-}
 
 BenchResult RunBench() {
   BenchResult result;
@@ -227,7 +187,7 @@ bool CUciEngine::Execute(const std::string& line) {
 }
 
 void CUciEngine::Uci() {
-  m_out << "id name NARDU " << NARDU_VERSION << '\n';
+  m_out << "id name NARDU " << kNarduVersion << '\n';
   m_out << "id author the NARDU developers\n";
   m_out << "option name OwnBook type check default true\n";
   m_out << "option name BookFile type string default BOOK.DAT\n";
@@ -331,18 +291,15 @@ void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) 
       Error("the game is over; " + words[i] + " and the moves after it are not played");
       return;
     }
-    if (!game.CanPlayMove(move.from, move.to)) {
+    if (game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN) == TURN_ILLEGAL) {
       Error("illegal move " + words[i] + "; the moves from there on are not played");
       return;
     }
-    const bool tookKing = game.PlayMove(move.from, move.to) != 0;
-    game.SwapSides();
-    game.m_state = tookKing || !game.HasLegalMove() ? GAME_OVER : GAME_HUMAN_TURN;
   }
 }
 
 bool CUciEngine::Playable() {
-  if (BothKingsInPalace(*m_game)) return true;
+  if (BothKingsStand(m_game->m_piece, m_game->m_color)) return true;
   Error("the position lacks a king; the game is over");
   return false;
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "rules/tables.h"
 #include "tests/test_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fen.h"
+#include "rules/notation.h"
 #include "tests/fuzz/fuzz_common.h"
 #include "tests/fuzz/reference_evaluation.h"
 #include "tests/fuzz/reference_moves.h"

@@ -13,7 +13,7 @@
 
 #include "app/child_frame.h"
 #include "app_test_support.h"
-#include "engine/fen.h"
+#include "rules/notation.h"
 
 using SaveAnswer = CUserPrompts::SaveAnswer;
 

@@ -268,7 +268,7 @@ class AppShellTest : public QObject {
     CDocument* first = Frame()->ActiveDocument();
     docs->CreateNewFrame(first);
     QStringList titles;
-    for (CChildFrame* child : docs->FramesOf(first)) titles << child->windowTitle();
+    for (CMDIChildWnd* child : docs->FramesOf(first)) titles << child->windowTitle();
     QCOMPARE(titles, QStringList({"NARDU1:1", "NARDU1:2"}));
     QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU - NARDU1:2"));
     QVERIFY(Frame()->ActiveFrame()->isMaximized());

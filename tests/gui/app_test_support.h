@@ -12,9 +12,11 @@
 #include <memory>
 
 #include "app/app.h"
-#include "app/document_template.h"
 #include "app/main_frame.h"
-#include "app/nardu_doc.h"
+#include "document/nardu_doc.h"
+#include "framework/document_template.h"
+#include "framework/recent_file_list.h"
+#include "framework/user_prompts.h"
 
 // Answers the framework's questions from lists the test fills in, and keeps what was asked and shown.
 class CScriptedPrompts : public CUserPrompts {
@@ -56,7 +58,8 @@ class CTemporaryUserFolders {
   QString DataHome() const { return m_root.path() + QStringLiteral("/data"); }
   QString Path(const QString& name) const { return m_root.path() + QLatin1Char('/') + name; }
   void ClearSettings() {
-    QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("NARDU"));
+    QSettings settings(QString::fromLatin1(CNARDUApp::kSettingsOrganisation),
+                       QString::fromLatin1(CNARDUApp::kSettingsApplication));
     settings.clear();
   }
 

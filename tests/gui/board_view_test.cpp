@@ -17,10 +17,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/nardu_doc.h"
 #include "document/archive.h"
-#include "engine/fen.h"
+#include "document/nardu_doc.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "view/board_renderer.h"
 
 namespace {

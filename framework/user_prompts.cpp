@@ -1,0 +1,26 @@
+#include "framework/user_prompts.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+QString CDialogPrompts::AskOpenFileName(QWidget* parent, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+QString CDialogPrompts::AskSaveFileName(QWidget* parent, const QString& filter, const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+}
+
+CUserPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* parent, const QString& message) {
+  const QMessageBox::StandardButton answer =
+      QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), message,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::Yes) return SaveAnswer::kSave;
+  if (answer == QMessageBox::No) return SaveAnswer::kDiscard;
+  return SaveAnswer::kCancel;
+}
+
+void CDialogPrompts::ShowError(QWidget* parent, const QString& message) {
+  QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), message);
+}
