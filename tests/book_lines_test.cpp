@@ -127,17 +127,12 @@ TEST_F(ShippedBook, FollowsItsFirstLineToTheEnd) {
       ASSERT_TRUE(game.ProbeBook()) << "move " << i / 2 + 1;
       EXPECT_EQ(game.m_bestMove, move) << "move " << i / 2 + 1;
     }
-    game.PlayMove(move.from, move.to);
-    game.SwapSides();
+    ASSERT_EQ(game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN), TURN_PLAYED) << "move " << i / 2 + 1;
   }
   // RED's first legal move, whatever it is, leaves the line.
   for (int16_t from = 0; from < 90 && game.GetMoveCount() * 2 == static_cast<int>(line.size()); ++from) {
     for (int16_t to = 0; to < 90; ++to) {
-      if (game.CanPlayMove(from, to) == 1) {
-        game.PlayMove(from, to);
-        game.SwapSides();
-        break;
-      }
+      if (game.PlayTurn(from, to, GAME_COMPUTER_TURN) != TURN_ILLEGAL) break;
     }
   }
   ASSERT_EQ(game.GetMoveCount() * 2, static_cast<int>(line.size()) + 2);
