@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -14,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -40,6 +43,17 @@ QString PromptOf(const QString& promptAndTip) {
 QString TipOf(const QString& promptAndTip) {
   return promptAndTip.contains(QLatin1Char('\n')) ? promptAndTip.section(QLatin1Char('\n'), 1) : promptAndTip;
 }
+
+// Lets the pointer and the arrow keys rest on a disabled menu item, so that its status-bar prompt shows
+// as any other item's does (and as a disabled tool bar button's does); choosing it still does nothing.
+class CMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 }  // namespace
 
@@ -348,6 +362,11 @@ void CMainFrame::CreateMenus() {
 
   m_mainMenus = {m_mainFileMenu, makeViewMenu(), makeHelpMenu()};
   m_gameMenus = {m_gameFileMenu, editMenu, makeViewMenu(), m_windowMenu, makeHelpMenu()};
+
+  // Made after the menus, so that it goes after them when the frame is destroyed.
+  auto* menuStyle = new CMenuStyle;
+  menuStyle->setParent(this);
+  for (QMenu* menu : m_mainMenus + m_gameMenus) menu->setStyle(menuStyle);
 }
 
 void CMainFrame::ShowMenuSet(bool withGame) {
@@ -469,9 +488,16 @@ void CMainFrame::OnFilePrintPreview() {
   view->OnFilePrintPreview(*m_printer);
 }
 
+// The print dialog in its set-up form: the printer and its options, without pages or copies, and OK in
+// place of Print. What is chosen stays in the shared printer, where Print and Print Preview find it.
 void CMainFrame::OnFilePrintSetup() {
   if (m_printer == nullptr) return;
-  QPageSetupDialog dialog(m_printer, this);
+  QPrintDialog dialog(m_printer, this);
+  dialog.setWindowTitle(tr("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
+  }
   dialog.exec();
 }
 

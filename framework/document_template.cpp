@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "framework/document.h"
 #include "framework/mdi_child_frame.h"
@@ -13,6 +15,9 @@
 #include "framework/view.h"
 
 namespace {
+
+// The settings key of the folder the Open and Save As dialogs start in.
+constexpr char kDialogFolderKey[] = "File Dialogs/Folder";
 
 // A document file of this program is a few kilobytes; anything far bigger is not one and is not read
 // into memory.
@@ -138,8 +143,7 @@ CDocument* CMultiDocTemplate::OnFileNew() {
 
 CDocument* CMultiDocTemplate::OnFileOpen() {
   if (m_prompts == nullptr) return nullptr;
-  const QString filter = FilterName();
-  const QString path = m_prompts->AskOpenFileName(m_dialogParent, filter);
+  const QString path = m_prompts->AskOpenFileName(m_dialogParent, DialogFilter(), DialogFolder());
   if (path.isEmpty()) return nullptr;
   return OpenDocumentFile(path);
 }
@@ -193,7 +197,7 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
     if (!document->GetPathName().isEmpty() && document->GetPathName() == normal) {
       const QList<CMDIChildWnd*> frames = FramesOf(document);
       if (!frames.isEmpty()) ActivateFrame(frames.first());
-      AddToRecentFiles(normal);
+      NoteFileUsed(normal);
       return document;
     }
   }
@@ -204,7 +208,7 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
   CreateNewFrame(document);
-  AddToRecentFiles(normal);
+  NoteFileUsed(normal);
   return document;
 }
 
@@ -229,6 +233,21 @@ CDocument* CMultiDocTemplate::OpenRecentFile(int index) {
   return document;
 }
 
+void CMultiDocTemplate::NoteFileUsed(const QString& path) {
+  QSettings().setValue(QString::fromLatin1(kDialogFolderKey), QFileInfo(path).absolutePath());
+  AddToRecentFiles(path);
+}
+
+QString CMultiDocTemplate::DialogFolder() const {
+  const QString folder = QSettings().value(QString::fromLatin1(kDialogFolderKey)).toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString CMultiDocTemplate::DialogFilter() const {
+  return FilterName() + QStringLiteral(";;") + tr("All Files (*)");
+}
+
 void CMultiDocTemplate::AddToRecentFiles(const QString& path) {
   if (m_recentFiles == nullptr) return;
   m_recentFiles->Add(path);
@@ -247,7 +266,7 @@ bool CMultiDocTemplate::OnFileSaveAs(CDocument* document) {
   const QString extension = FilterExtension();
   QString suggested = document->GetPathName();
   if (suggested.isEmpty()) suggested = document->GetTitle() + extension;
-  QString path = m_prompts->AskSaveFileName(m_dialogParent, FilterName(), suggested);
+  QString path = m_prompts->AskSaveFileName(m_dialogParent, DialogFilter(), DialogFolder(), suggested);
   if (path.isEmpty()) return false;
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   return DoSave(document, NormalPath(path));
@@ -285,7 +304,7 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
   document->SetPathName(normal);
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
-  AddToRecentFiles(normal);
+  NoteFileUsed(normal);
   return true;
 }
 

@@ -92,6 +92,14 @@ class CMultiDocTemplate : public QObject {
   CDocument* Open(const QString& path, QString* error);
   bool DoSave(CDocument* document, const QString& path);
   void AddToRecentFiles(const QString& path);
+  // A file was opened or saved: its folder is where the file dialogs start next time, and it heads the
+  // recent-file list.
+  void NoteFileUsed(const QString& path);
+  // Where the Open and Save As dialogs start: the folder of the last file opened or saved (kept in the
+  // settings), or the user's documents folder before there was one or when it is gone.
+  QString DialogFolder() const;
+  // The document type's filter, then all files.
+  QString DialogFilter() const;
   void ActivateFrame(CMDIChildWnd* frame);
   void UpdateFrameTitles(CDocument* document);
   void ForgetDocument(CDocument* document);

@@ -1,15 +1,17 @@
 #include "framework/user_prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
-QString CDialogPrompts::AskOpenFileName(QWidget* parent, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+QString CDialogPrompts::AskOpenFileName(QWidget* parent, const QString& filter, const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
-QString CDialogPrompts::AskSaveFileName(QWidget* parent, const QString& filter, const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+QString CDialogPrompts::AskSaveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                                        const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggested), filter);
 }
 
 CUserPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* parent, const QString& message) {

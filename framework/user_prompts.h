@@ -11,10 +11,13 @@ class CUserPrompts {
   enum class SaveAnswer { kSave, kDiscard, kCancel };
 
   virtual ~CUserPrompts() = default;
-  // A file to open; empty when cancelled.
-  virtual QString AskOpenFileName(QWidget* parent, const QString& filter) = 0;
-  // A file to save to, starting from `suggested`; empty when cancelled.
-  virtual QString AskSaveFileName(QWidget* parent, const QString& filter, const QString& suggested) = 0;
+  // A file to open, the dialog starting in `folder`; empty when cancelled. `filter` holds the dialog's
+  // filters separated by ";;".
+  virtual QString AskOpenFileName(QWidget* parent, const QString& filter, const QString& folder) = 0;
+  // A file to save to, starting from `suggested` (a name in `folder`, or a path of its own); empty when
+  // cancelled.
+  virtual QString AskSaveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                                  const QString& suggested) = 0;
   // Save, discard or cancel, for the question `message`.
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& message) = 0;
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
@@ -23,8 +26,9 @@ class CUserPrompts {
 // The real dialogs: QFileDialog, and QMessageBox captioned with the application's name.
 class CDialogPrompts : public CUserPrompts {
  public:
-  QString AskOpenFileName(QWidget* parent, const QString& filter) override;
-  QString AskSaveFileName(QWidget* parent, const QString& filter, const QString& suggested) override;
+  QString AskOpenFileName(QWidget* parent, const QString& filter, const QString& folder) override;
+  QString AskSaveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                          const QString& suggested) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& message) override;
   void ShowError(QWidget* parent, const QString& message) override;
 };

@@ -103,7 +103,7 @@ class CGame {
   virtual ~CGame();
 
   // ---- board model (rules/board.cpp) ----
-  // Recomputes m_pieceCount from the search board.
+  // Recomputes m_pieceCount, m_pieceSquareBalance and m_colorBits from the search board.
   void CountPieces();
   // Makes the search board a copy of the real game, with the search history right above the game's moves.
   void LoadSearchBoard();
@@ -193,6 +193,13 @@ class CGame {
   HistoryRecord m_moveHistory[kHistorySize];
   int16_t m_historyDepth;
   int8_t m_pieceCount[2][7];
+  // The evaluation's piece-square term on the search board, BLACK's total minus RED's: set by CountPieces
+  // and kept up to date by MakeMove and UnmakeMove, so that the evaluation never walks the board for it.
+  int16_t m_pieceSquareBalance;
+  // The points of each colour on the search board as a set, a bit per square (squares 0-63 in the first
+  // word, 64-89 in the second): set by CountPieces and kept by MakeMove and UnmakeMove, so that the move
+  // generator finds the pieces and the ends of rays without reading the board.
+  uint64_t m_colorBits[2][2];
 
   Move m_pv[kMaxPly];
   uint32_t m_followPv;
@@ -208,6 +215,5 @@ void SetBusyIndicator(void (*indicator)(bool busy));
 // The piece-square tables of the evaluation, per kind (PAWN to KING), colour and square.
 extern const int8_t (&kPieceSquare)[7][2][kSquareCount];
 
-// The piece-square term of the evaluation, BLACK's total minus RED's, as the portable loop computes it.
-// Evaluate uses processor-specific code where it has it, which must give the same.
-int PortablePieceSquareBalance(const uint8_t* piece, const uint8_t* color);
+// The piece-square term of the evaluation on a board, BLACK's total minus RED's, summed point by point.
+int PieceSquareBalance(const uint8_t* piece, const uint8_t* color);

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "rules/game.h"
 #include "view/board_renderer.h"
@@ -74,6 +75,8 @@ void CNARDUView::OnLButtonDown(QPoint point) {
   ShowPlayedMove(from, square);
   if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
+  } else if (result == TURN_DRAWN) {
+    ShowDraw();
   } else if (result == TURN_PLAYED) {
     PostComputerMove();
   }
@@ -109,14 +112,23 @@ void CNARDUView::OnComputerMove() {
   ShowPlayedMove(from, to);
   if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
     ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
+  } else if (result == TURN_DRAWN) {
+    ShowDraw();
   }
 }
 
-// The search left no move. When the computer has no legal move (only a game read from a file can come
-// to that without the human's last move having ended it) it has lost; otherwise (the game has reached
-// its longest) playing no move ends the game as the computer's, as PlayMove reports for no move.
+// The search left no move; only a game read from a file can come to that without the last move having
+// ended it. A game at its longest length is drawn, as the move that reached it would have drawn it. When
+// the computer has no legal move it has lost; otherwise playing no move ends the game as the computer's,
+// as PlayMove reports for no move.
 void CNARDUView::EndWithoutComputerMove() {
   CGame& game = GetDocument()->m_game;
+  if (game.GetMoveCount() >= kMaxGameMoves) {
+    game.m_state = GAME_OVER;
+    GetDocument()->NotifyGameChanged();
+    ShowDraw();
+    return;
+  }
   if (!game.HasLegalMove()) {
     game.m_state = GAME_OVER;
     GetDocument()->NotifyGameChanged();
@@ -143,6 +155,10 @@ void CNARDUView::ShowPlayedMove(int16_t from, int16_t to) {
 void CNARDUView::ShowEndOfGame(const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
   box.exec();
+}
+
+void CNARDUView::ShowDraw() {
+  ShowEndOfGame(tr("The game is drawn: it has reached %1 moves.").arg(kMaxGameMoves), tr("Draw"));
 }
 
 void CNARDUView::OnEditUndo() {
@@ -197,5 +213,14 @@ void CNARDUView::OnFilePrintPreview(QPrinter& printer) {
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { PrintBoard(*target); });
+  // The preview's own tool bar ends with a Close button.
+  if (auto* bar = preview.findChild<QToolBar*>()) {
+    bar->addSeparator();
+    QAction* close = bar->addAction(tr("Close"));
+    const QString promptAndTip = tr("Close print preview mode\nCancel Preview");
+    close->setStatusTip(promptAndTip.section(QLatin1Char('\n'), 0, 0));
+    close->setToolTip(promptAndTip.section(QLatin1Char('\n'), 1));
+    connect(close, &QAction::triggered, &preview, &QDialog::reject);
+  }
   preview.exec();
 }

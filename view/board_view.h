@@ -62,6 +62,8 @@ class CNARDUView : public CView {
   void ShowPlayedMove(int16_t from, int16_t to);
   void EndWithoutComputerMove();
   void ShowEndOfGame(const QString& text, const QString& caption);
+  // The game has reached its longest length without a winner.
+  void ShowDraw();
   void PostComputerMove();
 
   int16_t m_selectedSquare = -1;

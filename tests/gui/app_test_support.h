@@ -21,12 +21,15 @@
 // Answers the framework's questions from lists the test fills in, and keeps what was asked and shown.
 class CScriptedPrompts : public CUserPrompts {
  public:
-  QString AskOpenFileName(QWidget*, const QString& filter) override {
+  QString AskOpenFileName(QWidget*, const QString& filter, const QString& folder) override {
     m_filters << filter;
+    m_folders << folder;
     return m_openAnswers.isEmpty() ? QString() : m_openAnswers.takeFirst();
   }
-  QString AskSaveFileName(QWidget*, const QString& filter, const QString& suggested) override {
+  QString AskSaveFileName(QWidget*, const QString& filter, const QString& folder,
+                          const QString& suggested) override {
     m_filters << filter;
+    m_folders << folder;
     m_suggestions << suggested;
     return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
   }
@@ -40,6 +43,7 @@ class CScriptedPrompts : public CUserPrompts {
   QStringList m_saveAnswers;
   QList<SaveAnswer> m_saveChangesAnswers;
   QStringList m_filters;
+  QStringList m_folders;  // where each file dialog started
   QStringList m_suggestions;
   QStringList m_questions;
   QStringList m_errors;
@@ -75,6 +79,29 @@ inline std::unique_ptr<CNARDUApp> StartApp(CScriptedPrompts& prompts, const QStr
   if (!app->InitInstance(arguments)) return nullptr;
   return app;
 }
+
+// A test whose every test function finds the program freshly started: its settings and data in a
+// temporary folder, its dialogs answered from m_prompts.
+class CStartedAppTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<CTemporaryUserFolders> m_folders;
+  CScriptedPrompts m_prompts;
+  std::unique_ptr<CNARDUApp> m_app;
+
+ private slots:
+  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
+
+  void init() {
+    m_folders->ClearSettings();
+    m_prompts = CScriptedPrompts();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+  }
+
+  void cleanup() { m_app.reset(); }
+};
 
 inline CNARDUDoc* Game(CDocument* document) {
   return qobject_cast<CNARDUDoc*>(document);
