@@ -31,7 +31,7 @@ class CGenerator {
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
         m_steps(kSteps[m_side]),
-        m_targets(kStepTargets[m_side]),
+        m_reach(kReach[m_side]),
         m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
 
   // Appends the moves or the captures to the current ply's list; returns the index one past its end.
@@ -51,10 +51,10 @@ class CGenerator {
   const uint8_t* m_color;
   const int m_side;
   const int m_xside;
-  const StepTable* m_steps;      // the side's step lists per kind
-  const TargetTable* m_targets;  // and their destinations as sets
-  BoardSets m_sets;              // own, enemy and occupied points
-  MoveEntry* m_next;             // where the next legal move goes
+  const StepTable* m_steps;    // the side's step lists per kind
+  const TargetTable* m_reach;  // the points each kind could take on
+  BoardSets m_sets;            // own, enemy and occupied points
+  MoveEntry* m_next;           // where the next legal move goes
 };
 
 // Writes a legal move into the list.
@@ -143,9 +143,9 @@ inline void CGenerator::GeneratePiece(int s) {
   }
 }
 
-// The captures of the piece on s, in the same order as the full walk lists them: a step piece only when
-// one of its destinations holds an enemy piece; a rook takes the first piece of a ray, a cannon the
-// first behind the screen, when it is the enemy's.
+// The captures of the piece on s, in the same order as the full walk lists them: a step piece takes on
+// a destination that holds an enemy piece; a rook takes the first piece of a ray, a cannon the first
+// behind the screen, when it is the enemy's.
 inline void CGenerator::GenerateCapturesOf(int s) {
   const int kind = m_piece[s];
   switch (kind) {
@@ -154,7 +154,6 @@ inline void CGenerator::GenerateCapturesOf(int s) {
     case KING:
     case ELEPHANT:
     case KNIGHT: {
-      if ((m_targets[kind][s] & m_sets.enemy).IsEmpty()) break;
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
@@ -200,14 +199,27 @@ int CGenerator::Run() {
   }
   // Squares 0-63, then 64-89.
   const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
-  for (int half = 0; half < 2; ++half) {
-    for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
-      const int s = 64 * half + std::countr_zero(own);
-      if constexpr (capturesOnly) {
-        GenerateCapturesOf(s);
-      } else {
-        GeneratePiece(s);
+  if constexpr (capturesOnly) {
+    // First the pieces that could take anything at all, an enemy piece among the points they reach,
+    // found without a branch per piece; then their captures.
+    uint64_t takers[2] = {0, 0};
+    for (int half = 0; half < 2; ++half) {
+      for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
+        const int bit = std::countr_zero(own);
+        const SquareBits& reach = m_reach[m_piece[64 * half + bit]][64 * half + bit];
+        const bool any = ((reach.low & m_sets.enemy.low) | (reach.high & m_sets.enemy.high)) != 0;
+        takers[half] |= uint64_t{any} << bit;
       }
+    }
+    for (int half = 0; half < 2; ++half) {
+      for (uint64_t bits = takers[half]; bits != 0; bits &= bits - 1) {
+        GenerateCapturesOf(64 * half + std::countr_zero(bits));
+      }
+    }
+  } else {
+    for (int half = 0; half < 2; ++half) {
+      for (uint64_t own = ownWords[half]; own != 0; own &= own - 1)
+        GeneratePiece(64 * half + std::countr_zero(own));
     }
   }
   return static_cast<int>(m_next - g.m_moveList);

@@ -1,6 +1,6 @@
 // The move generator's compile-time tables, built from the rule tables: each kind's one-step moves from
-// each square with the point that can block them, those destinations as sets, and the rays of every
-// square as sets.
+// each square with the point that can block them, the rays of every square as sets, and the points each
+// kind could take on from each square.
 #pragma once
 
 #include <array>
@@ -68,7 +68,8 @@ constexpr RayTable MakeRays() {
 }
 constexpr RayTable kRays = MakeRays();
 
-// The destinations of each step list as a set.
+// The points a piece of each kind could take on from each square, as sets: a step piece's destinations,
+// and a rook's or cannon's lines.
 using TargetTable = std::array<SquareBits, kSquareCount>;
 constexpr TargetTable MakeTargets(const StepTable& steps) {
   TargetTable targets{};
@@ -77,12 +78,19 @@ constexpr TargetTable MakeTargets(const StepTable& steps) {
   }
   return targets;
 }
-constexpr TargetTable kStepTargets[2][7] = {
+constexpr TargetTable MakeLines() {
+  TargetTable lines{};
+  for (int s = 0; s < kSquareCount; ++s) {
+    for (int d = 0; d < 4; ++d) lines[s] |= kRays[s][d];
+  }
+  return lines;
+}
+constexpr TargetTable kReach[2][7] = {
     {MakeTargets(kSteps[BLACK][PAWN]), MakeTargets(kSteps[BLACK][ADVISOR]),
-     MakeTargets(kSteps[BLACK][ELEPHANT]), MakeTargets(kSteps[BLACK][KNIGHT]), TargetTable{}, TargetTable{},
+     MakeTargets(kSteps[BLACK][ELEPHANT]), MakeTargets(kSteps[BLACK][KNIGHT]), MakeLines(), MakeLines(),
      MakeTargets(kSteps[BLACK][KING])},
     {MakeTargets(kSteps[RED][PAWN]), MakeTargets(kSteps[RED][ADVISOR]), MakeTargets(kSteps[RED][ELEPHANT]),
-     MakeTargets(kSteps[RED][KNIGHT]), TargetTable{}, TargetTable{}, MakeTargets(kSteps[RED][KING])},
+     MakeTargets(kSteps[RED][KNIGHT]), MakeLines(), MakeLines(), MakeTargets(kSteps[RED][KING])},
 };
 
 }  // namespace
