@@ -31,6 +31,7 @@ CGame::CGame()
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
   for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
   std::fill(std::begin(m_pv), std::end(m_pv), kNoMove);
+  std::fill(std::begin(m_pieceSquareBefore), std::end(m_pieceSquareBefore), static_cast<int16_t>(0));
 }
 
 CGame::~CGame() = default;
@@ -103,6 +104,7 @@ bool CGame::MakeMove(Move move) {
   const int mover = m_searchPiece[from];
   const int taken = m_searchPiece[to];
   if (taken != EMPTY) --m_pieceCount[m_searchXside][taken];
+  m_pieceSquareBefore[m_historyDepth] = m_pieceSquareBalance;
   m_pieceSquareBalance =
       static_cast<int16_t>(m_pieceSquareBalance + BalanceChange(m_searchSide, mover, taken, from, to));
   m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
@@ -124,9 +126,7 @@ void CGame::UnmakeMove() {
   --m_ply;
   std::swap(m_searchSide, m_searchXside);
   const HistoryRecord& record = m_moveHistory[m_historyDepth];
-  m_pieceSquareBalance =
-      static_cast<int16_t>(m_pieceSquareBalance - BalanceChange(m_searchSide, m_searchPiece[record.to],
-                                                                record.captured, record.from, record.to));
+  m_pieceSquareBalance = m_pieceSquareBefore[m_historyDepth];
   m_searchPiece[record.from] = m_searchPiece[record.to];
   m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
   TogglePoints(m_colorBits[m_searchColor[record.to]], record.from, record.to);

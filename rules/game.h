@@ -196,6 +196,8 @@ class CGame {
   // The evaluation's piece-square term on the search board, BLACK's total minus RED's: set by CountPieces
   // and kept up to date by MakeMove and UnmakeMove, so that the evaluation never walks the board for it.
   int16_t m_pieceSquareBalance;
+  // The piece-square balance before the move of each history record that MakeMove wrote, for UnmakeMove.
+  int16_t m_pieceSquareBefore[kHistorySize];
   // The points of each colour on the search board as a set, a bit per square (squares 0-63 in the first
   // word, 64-89 in the second): set by CountPieces and kept by MakeMove and UnmakeMove, so that the move
   // generator finds the pieces and the ends of rays without reading the board.

@@ -42,11 +42,22 @@ bool CGame::BreaksRepetitionRule(int16_t color) {
     if (i >= window) return false;
   }
 
-  // The newest moves close cycles: the move is allowed only as a flight from attack to safety.
-  const Move last{newest[0].from, newest[0].to};
-  if (IsAttacked(last.to, color)) return true;
-  UnmakeMove();
-  const bool wasAttacked = IsAttacked(last.from, color);
-  MakeMove(last);
+  // The newest moves close cycles: the move is allowed only as a flight from attack to safety. Whether the
+  // piece stood attacked is asked with it put back on its from-point on the board arrays, which is all the
+  // attack test reads (the newest move took nothing).
+  const int from = newest[0].from;
+  const int to = newest[0].to;
+  if (IsAttacked(static_cast<int16_t>(to), color)) return true;
+  const uint8_t fromPiece = m_searchPiece[from];
+  const uint8_t fromColor = m_searchColor[from];
+  m_searchPiece[from] = m_searchPiece[to];
+  m_searchColor[from] = m_searchColor[to];
+  m_searchPiece[to] = EMPTY;
+  m_searchColor[to] = EMPTY;
+  const bool wasAttacked = IsAttacked(static_cast<int16_t>(from), color);
+  m_searchPiece[to] = m_searchPiece[from];
+  m_searchColor[to] = m_searchColor[from];
+  m_searchPiece[from] = fromPiece;
+  m_searchColor[from] = fromColor;
   return !wasAttacked;
 }
