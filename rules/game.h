@@ -83,6 +83,21 @@ struct SearchIteration {
   Move bestMove;   // m_bestMove after the iteration
 };
 
+// How the engine front end may cut a search short; the program's own search has none of this. The first
+// iteration always runs to its end, so that a move is found; a later iteration that is cut short is
+// dropped and the move stays that of the last finished one.
+struct SearchLimits {
+  // The most moves AlphaBeta and Quiescence may make in the whole search.
+  uint64_t maxNodes = UINT64_MAX;
+  // Asked every few thousand search moves while an iteration after the first runs; true aborts it.
+  std::function<bool()> shouldAbort;
+  // Asked after each finished iteration; false ends the deepening there.
+  std::function<bool(const SearchIteration&)> startNext;
+  // When not empty, the root searches only those of its legal moves (all of them if none is legal).
+  const Move* rootMoves = nullptr;
+  int rootMoveCount = 0;
+};
+
 class CGame {
  public:
   CGame();
@@ -124,12 +139,17 @@ class CGame {
   void Think();
   // The same driver with the depth, the use of the book and a report per finished iteration chosen by the
   // caller (the engine front end).
-  void Think(int16_t maxDepth, bool useBook, const std::function<void(const SearchIteration&)>& onIteration);
+  void Think(int16_t maxDepth, bool useBook, const std::function<void(const SearchIteration&)>& onIteration,
+             const SearchLimits* limits = nullptr);
   int16_t AlphaBeta(int16_t alpha, int16_t beta, int16_t depth);
   int16_t Quiescence(int16_t alpha, int16_t beta);
   void BoostPvMove();
   void SortMoves();
   void QuickSortMoves(int16_t lo, int16_t hi);
+  // Whether the running search is to stop now; asked when m_searchNodes reaches m_searchPollAt.
+  bool PollSearchAbort();
+  // Keeps only the root moves that the search limits name, when one of them is in the list.
+  void KeepRootMoves();
 
   // ---- opening book, this game's lines (book/book.cpp) ----
   void ResetBook();
@@ -182,6 +202,10 @@ class CGame {
 
   // Moves made by AlphaBeta and Quiescence since the search driver started (not those of legality tests).
   uint64_t m_searchNodes;
+  // The search is cut short only through these; while nothing may cut it, m_searchPollAt is never reached.
+  uint64_t m_searchPollAt;
+  const SearchLimits* m_searchLimits;
+  bool m_searchAborted;
 };
 
 // The busy indication while the search runs (the desktop program shows the wait cursor). Think calls it
