@@ -7,7 +7,7 @@ nardu_packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libtsan2
 )
 
 nardu_missing=()
