@@ -10,8 +10,33 @@ cd "$(dirname "$0")"
 repo_dir=$(pwd)
 source tools/setup.sh
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)"
+# Only the program and the engine are built here (./test.sh builds the rest). What cmake says goes to a
+# log; the terminal shows one line that counts up, on standard error, so that the engine's standard
+# output carries nothing but its protocol.
+build_log=$repo_dir/build/release/build.log
+mkdir -p build/release
+: >"$build_log"
+show_progress() {
+  local line percent=0
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >&3
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      percent=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      percent=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
+    fi
+    if [ -t 2 ]; then printf '\rBuilding NARDU: %3d%%' "$percent" >&2; fi
+  done 3>>"$build_log"
+}
+printf 'Building NARDU (the full log goes to %s)\n' "$build_log" >&2
+if ! { cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
+  cmake --build build/release -j "$(nproc)" --target nardu nardu-engine; } 2>&1 | show_progress; then
+  if [ -t 2 ]; then printf '\n' >&2; fi
+  echo "The build failed. The end of $build_log:" >&2
+  tail -n 25 "$build_log" >&2
+  exit 1
+fi
+if [ -t 2 ]; then printf '\rBuilding NARDU: done.\n' >&2; fi
 
 engine=$repo_dir/build/release/engine/nardu-engine
 program=$repo_dir/build/release/app/nardu

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/shell_registration.h"
 #include "app/strings.h"
 
 namespace {
@@ -25,7 +26,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   const QFontMetrics metrics(font());
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(QIcon(QStringLiteral(":/icons/nardu_32.png")).pixmap(32, 32));
+  icon->setPixmap(ProgramIcon().pixmap(QSize(32, 32), devicePixelRatio()));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Place(icon, 7, 18, 21, 20, metrics);
 

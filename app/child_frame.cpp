@@ -9,12 +9,13 @@
 
 #include "app/document.h"
 #include "app/document_template.h"
+#include "app/shell_registration.h"
 #include "app/strings.h"
 
 CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, QWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), m_template(docTemplate), m_document(document), m_view(view) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_document_16.png")));
+  setWindowIcon(DocumentIcon());
   setWidget(view);
   if (view != nullptr && view->whatsThis().isEmpty()) {
     view->setWhatsThis(

@@ -3,10 +3,11 @@
 #include <QIcon>
 
 #include "app/app.h"
+#include "app/shell_registration.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  application.setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_32.png")));
+  application.setWindowIcon(ProgramIcon());
   CNARDUApp theApp;
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -26,6 +26,7 @@
 #include "app/document_template.h"
 #include "app/help.h"
 #include "app/nardu_doc.h"
+#include "app/shell_registration.h"
 #include "app/strings.h"
 #include "view/board_view.h"
 
@@ -47,7 +48,7 @@ bool CMainFrame::LoadFrame() {
   m_mdiArea = new QMdiArea(this);
   m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(m_mdiArea);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/nardu_32.png")));
+  setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
   CreateActions();

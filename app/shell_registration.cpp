@@ -27,6 +27,13 @@ constexpr IconFile kIcons[] = {
     {256, ":/icons/nardu_256.png", ":/icons/nardu_document_256.png"},
 };
 
+QIcon IconOfAllSizes(const char* IconFile::*resource) {
+  QIcon icon;
+  for (const IconFile& file : kIcons)
+    icon.addFile(QString::fromLatin1(file.*resource), QSize(file.size, file.size));
+  return icon;
+}
+
 // Writes `bytes` to `path` unless the file already holds exactly them. True when it wrote.
 bool WriteIfDifferent(const QString& path, const QByteArray& bytes, QStringList& errors) {
   QFile existing(path);
@@ -60,6 +67,14 @@ void StartTool(const char* tool, const QString& folder) {
 }
 
 }  // namespace
+
+QIcon ProgramIcon() {
+  return IconOfAllSizes(&IconFile::appResource);
+}
+
+QIcon DocumentIcon() {
+  return IconOfAllSizes(&IconFile::documentResource);
+}
 
 QString UserDataHome() {
   const QString fromEnvironment = qEnvironmentVariable("XDG_DATA_HOME");

@@ -2,11 +2,17 @@
 // entry with Open and Print actions, written for the current user at every start.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 inline constexpr const char* kNarduMimeType = "application/x-nardu";
+
+// The program's icon and the saved-game icon, each with every size bundled in the resources, so that a
+// window or label takes the one that fits its size and the screen's pixel ratio.
+QIcon ProgramIcon();
+QIcon DocumentIcon();
 
 // The user's data folder: XDG_DATA_HOME when it is set to an absolute path, else ~/.local/share.
 QString UserDataHome();

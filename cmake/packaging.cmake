@@ -39,5 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://nardu.invalid/")
 # in the programs. The MIME and desktop databases are refreshed by the triggers of shared-mime-info and
 # desktop-file-utils.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
+# The Chinese menus and dialogs need a CJK font; Qt's own Chinese texts (the standard dialogs' buttons)
+# come with Qt's translations. The program's own translations are built into it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n")
 include(CPack)

@@ -20,6 +20,14 @@ bool BothKingsStand(const uint8_t* piece, const uint8_t* color) {
   return true;
 }
 
+// Whether the rules leave the side to move a move on the board, whatever the game's length: only the
+// generation at the root, which needs one history entry above the game, never the search.
+bool HasMoveOnTheBoard(CGame& game) {
+  game.LoadSearchBoard();
+  game.ResetPly();
+  return game.GenerateMoves();
+}
+
 }  // namespace
 
 void CGame::NewGame() {
@@ -81,13 +89,11 @@ int CGame::GetMoveCount() {
   return m_moveCount;
 }
 
-// Whether the side to move has any legal move. A game of the longest length has none, so it ends by the
-// usual rule and no search runs past the end of the history; nor has a side whose king has been taken.
+// Whether the side to move has any legal move. A game of the longest length has none, so that no search
+// runs past the end of the history; nor has a side whose king has been taken.
 int CGame::HasLegalMove() {
   if (m_moveCount >= kMaxGameMoves || !BothKingsStand(m_piece, m_color)) return 0;
-  LoadSearchBoard();
-  ResetPly();
-  return GenerateMoves() ? 1 : 0;
+  return HasMoveOnTheBoard(*this);
 }
 
 // Whether (from, to) is a legal move of the side to move in the real game, judged with the real game's
@@ -102,4 +108,21 @@ int CGame::CanPlayMove(int16_t from, int16_t to) {
     if (m_moveList[i].from == from && m_moveList[i].to == to) return 1;
   }
   return 0;
+}
+
+// A move that reaches the longest length is still a win when it takes the king or leaves the other side
+// without a move by the rules; otherwise the game is drawn there.
+TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter) {
+  if (!CanPlayMove(from, to)) return TURN_ILLEGAL;
+  const bool tookKing = PlayMove(from, to) != 0;
+  SwapSides();
+  TurnResult result = TURN_PLAYED;
+  if (tookKing)
+    result = TURN_KING_TAKEN;
+  else if (m_moveCount >= kMaxGameMoves)
+    result = HasMoveOnTheBoard(*this) ? TURN_DRAWN : TURN_NO_REPLY;
+  else if (!HasLegalMove())
+    result = TURN_NO_REPLY;
+  m_state = result == TURN_PLAYED ? stateAfter : static_cast<int16_t>(GAME_OVER);
+  return result;
 }

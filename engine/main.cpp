@@ -4,30 +4,24 @@
 #include <iostream>
 #include <string>
 
+#include "book/data_folder.h"
 #include "book/opening_book.h"
 #include "engine/uci.h"
 
-#ifndef NARDU_DATA_DIR
-#define NARDU_DATA_DIR ""
-#endif
-
 namespace {
 
-// BOOK.DAT beside the executable (a build tree), else in the installed data folder.
-std::string DataFolder() {
+// The folder of the running executable, or "" when the system does not say.
+std::string ExecutableFolder() {
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error && std::filesystem::exists(executable.parent_path() / "BOOK.DAT", error)) {
-    return executable.parent_path().string();
-  }
-  return NARDU_DATA_DIR;
+  return error ? std::string() : executable.parent_path().string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  SetBookDataFolder(DataFolder());
+  SetBookDataFolder(ProgramDataFolder(ExecutableFolder()));
   CUciEngine engine(std::cin, std::cout);
   if (argc > 1) {
     const std::string command = argv[1];

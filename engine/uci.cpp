@@ -14,10 +14,7 @@
 #include "engine/fen.h"
 #include "engine/go_command.h"
 #include "engine/search_thread.h"
-
-#ifndef NARDU_VERSION
-#define NARDU_VERSION "1.0"
-#endif
+#include "nardu_version.h"
 
 namespace {
 
@@ -260,7 +257,7 @@ bool CUciEngine::Execute(const std::string& line) {
 }
 
 void CUciEngine::Uci() {
-  m_out << "id name NARDU " << NARDU_VERSION << '\n';
+  m_out << "id name NARDU " << kNarduVersion << '\n';
   m_out << "id author the NARDU developers\n";
   m_out << "option name OwnBook type check default true\n";
   m_out << "option name BookFile type string default BOOK.DAT\n";

@@ -31,6 +31,15 @@ inline constexpr int GAME_HUMAN_TURN = 0;
 inline constexpr int GAME_COMPUTER_TURN = 1;
 inline constexpr int GAME_OVER = 2;
 
+// What playing a move of the real game came to (CGame::PlayTurn).
+enum TurnResult : int16_t {
+  TURN_ILLEGAL = 0,     // not a legal move of the side to move: nothing changed
+  TURN_PLAYED = 1,      // played; the game goes on in the state asked for
+  TURN_KING_TAKEN = 2,  // played and took a king: the game is over
+  TURN_NO_REPLY = 3,    // played; the side now to move has no legal move: the game is over
+  TURN_DRAWN = 4,       // played; the game has reached its longest length and is drawn: the game is over
+};
+
 // Board symmetries of the opening book's game lines.
 inline constexpr int SYM_IDENTITY = 0;
 inline constexpr int SYM_MIRROR_LR = 1;
@@ -42,7 +51,8 @@ inline constexpr int kSquareCount = 90;
 // Fixed capacities of the game object.
 inline constexpr int kMoveListSize = 4096;  // generated moves of all plies, stacked
 inline constexpr int kMaxPly = 1000;        // per-ply list bounds and principal variation
-// The longest game the program plays: after this many moves the side to move has no legal move.
+// The longest game the program plays: after this many moves no move is legal, and a game that reaches
+// it without a win is drawn.
 inline constexpr int kMaxGameMoves = 1000;
 // The deepest search line is 4 full-width plies and 31 captures; a legality test inside the deepest
 // node makes one more move. The history keeps room for that on top of the longest game.
@@ -166,6 +176,9 @@ class CGame {
   int GetMoveCount();
   int HasLegalMove();
   int CanPlayMove(int16_t from, int16_t to);
+  // Plays one move of the real game the whole way: the legality test, the move, the swap of the sides
+  // and the end-of-game test. The game then stands in stateAfter, or in GAME_OVER when it has ended.
+  TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter);
 
   // ---- the saved game (document/saved_game.cpp) ----
   // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "book/data_folder.h"
 #include "book/opening_book.h"
 #include "document/archive.h"
 #include "engine/fen.h"
@@ -248,6 +249,26 @@ TEST_F(Book, IsFoundInTheWorkingDirectoryBeforeTheDataFolder) {
   SetBookFile("");
   EXPECT_FALSE(LoadBook());
   fs::current_path(before);
+}
+
+TEST_F(Book, TheProgramDataFolderIsTheBuildTreeThenTheInstalledTreeThenTheConfiguredOne) {
+  const fs::path build = m_folder / "build";
+  const fs::path installed = m_folder / "usr";
+  fs::create_directories(build);
+  fs::create_directories(installed / "bin");
+  fs::create_directories(installed / "share" / "nardu");
+  std::ofstream(build / "BOOK.DAT", std::ios::binary) << "H2E2\n";
+  std::ofstream(installed / "share" / "nardu" / "BOOK.DAT", std::ios::binary) << "H2E2\n";
+
+  EXPECT_EQ(fs::path(ProgramDataFolder(build.string())), build) << "BOOK.DAT beside the program";
+  EXPECT_EQ(fs::path(ProgramDataFolder((installed / "bin").string())), installed / "share" / "nardu")
+      << "BOOK.DAT in the share folder beside the program's folder";
+  EXPECT_EQ(ProgramDataFolder((m_folder / "elsewhere").string()), NARDU_DATA_DIR) << "no BOOK.DAT near";
+  EXPECT_EQ(ProgramDataFolder(""), NARDU_DATA_DIR) << "the program's folder unknown";
+
+  // A folder that is called BOOK.DAT is no book.
+  fs::create_directories(m_folder / "odd" / "BOOK.DAT");
+  EXPECT_EQ(ProgramDataFolder((m_folder / "odd").string()), NARDU_DATA_DIR);
 }
 
 // Plays the moves as the program does: each checked legal first, then played, then the sides swapped.

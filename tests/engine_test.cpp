@@ -12,6 +12,7 @@
 #include "book/opening_book.h"
 #include "engine/fen.h"
 #include "engine/uci.h"
+#include "nardu_version.h"
 #include "rules/game.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST(Engine, AnswersUciAndIsready) {
   const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\nquit\n"));
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
+  EXPECT_EQ(lines[0], std::string("id name NARDU ") + kNarduVersion) << "the project's version";
   EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
   EXPECT_EQ(lines[2], "option name OwnBook type check default true");
   EXPECT_EQ(lines[3], "option name BookFile type string default BOOK.DAT");

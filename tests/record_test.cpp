@@ -272,3 +272,88 @@ TEST(Record, TheLongestGameHasNoFurtherMove) {
   EXPECT_EQ(read->m_side, RED);
   EXPECT_EQ(read->TakeBack(from, to), 0);
 }
+
+TEST(Record, PlayTurnPlaysALegalMoveAndSaysHowTheGameStands) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int16_t from, to;
+    int16_t stateAfter;
+    TurnResult result;
+    int16_t state;  // m_state afterwards
+  };
+  const Case kCases[] = {
+      {"an opening move, the computer to answer", kStartFen, 70, 67, GAME_COMPUTER_TURN, TURN_PLAYED,
+       GAME_COMPUTER_TURN},
+      {"an opening move, the human to answer", kStartFen, 70, 67, GAME_HUMAN_TURN, TURN_PLAYED,
+       GAME_HUMAN_TURN},
+      {"the rook mates on the back row", "3k5/8R/9/9/9/9/9/9/9/R3K4 w", 81, 0, GAME_COMPUTER_TURN,
+       TURN_NO_REPLY, GAME_OVER},
+      {"the rook stalemates the black king", "3k5/9/8R/9/9/9/9/9/9/4K4 w", 26, 17, GAME_COMPUTER_TURN,
+       TURN_NO_REPLY, GAME_OVER},
+  };
+  for (const Case& c : kCases) {
+    auto game = GameFromFen(c.fen);
+    const int mover = game->m_side;
+    EXPECT_EQ(game->PlayTurn(c.from, c.to, c.stateAfter), c.result) << c.why;
+    EXPECT_EQ(game->GetMoveCount(), 1) << c.why;
+    EXPECT_EQ(game->m_color[c.to], mover) << c.why;
+    EXPECT_EQ(game->m_side, 1 - mover) << c.why << ": the sides are swapped";
+    EXPECT_EQ(game->m_state, c.state) << c.why;
+  }
+
+  // Taking the king ends the game at once.
+  auto game = GameFromFen(kPinnedKnightFen);
+  game->PlayMove(36, 45);
+  game->SwapSides();
+  EXPECT_EQ(game->PlayTurn(22, 3, GAME_COMPUTER_TURN), TURN_KING_TAKEN);
+  EXPECT_EQ(game->m_state, GAME_OVER);
+  EXPECT_EQ(game->m_side, BLACK);
+}
+
+// The move that makes the game 1000 moves long draws it, unless it wins by the usual rule.
+TEST(Record, PlayTurnDrawsTheGameAtTheLongestLength) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int16_t from, to;
+    TurnResult result;
+  };
+  const Case kCases[] = {
+      {"a quiet king move", "3k5/8R/9/9/9/9/9/9/9/R3K4 w", 85, 86, TURN_DRAWN},
+      {"the rook mates on the back row", "3k5/8R/9/9/9/9/9/9/9/R3K4 w", 81, 0, TURN_NO_REPLY},
+      {"the rook stalemates the black king", "3k5/9/8R/9/9/9/9/9/9/4K4 w", 26, 17, TURN_NO_REPLY},
+  };
+  for (const Case& c : kCases) {
+    // 999 moves of two pieces shuffling on points that stay empty, then the move of the case.
+    auto game = GameFromFen(c.fen);
+    const int16_t kShuffle[][2] = {{45, 46}, {36, 37}, {46, 45}, {37, 36}};
+    for (int i = 0; i < kMaxGameMoves - 1; ++i)
+      game->m_moveHistory[i] = HistoryRecord{kShuffle[i % 4][0], kShuffle[i % 4][1], EMPTY};
+    game->m_moveCount = kMaxGameMoves - 1;
+    EXPECT_EQ(game->PlayTurn(c.from, c.to, GAME_COMPUTER_TURN), c.result) << c.why;
+    EXPECT_EQ(game->GetMoveCount(), kMaxGameMoves) << c.why;
+    EXPECT_EQ(game->m_state, GAME_OVER) << c.why;
+    EXPECT_EQ(game->m_side, BLACK) << c.why;
+    EXPECT_EQ(game->PlayTurn(3, 4, GAME_HUMAN_TURN), TURN_ILLEGAL) << c.why << ": nothing is played after it";
+  }
+
+  // A real game of the longest length: the last move of the shuffle is played through PlayTurn.
+  auto game = NewGameObject();
+  Shuffle(*game, kMaxGameMoves - 1);
+  ASSERT_EQ(game->m_side, BLACK);
+  EXPECT_EQ(game->PlayTurn(25, 22, GAME_HUMAN_TURN), TURN_DRAWN);
+  EXPECT_EQ(game->m_state, GAME_OVER);
+  EXPECT_EQ(game->HasLegalMove(), 0);
+}
+
+TEST(Record, PlayTurnRefusesAnIllegalMoveAndChangesNothing) {
+  const int16_t kMoves[][2] = {{25, 22}, {40, 49}, {70, 40}, {-1, 67}, {70, 90}};
+  auto game = NewGameObject();
+  const RealGame before(*game);
+  for (const auto& move : kMoves) {
+    EXPECT_EQ(game->PlayTurn(move[0], move[1], GAME_COMPUTER_TURN), TURN_ILLEGAL)
+        << move[0] << " to " << move[1];
+    EXPECT_TRUE(RealGame(*game) == before) << move[0] << " to " << move[1];
+  }
+}

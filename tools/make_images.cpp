@@ -1,4 +1,6 @@
-// Makes the piece image strip res/pieces.png and the two program icons res/icons/*.png.
+// Makes the piece image strips res/pieces.png (31 x 31 images), res/pieces@2x.png and res/pieces@3x.png
+// (the same images drawn at twice and three times the resolution, for high-density screens) and the two
+// program icons res/icons/*.png.
 //
 // The characters are drawn with the Noto Sans CJK TC Bold font of Debian's fonts-noto-cjk package; the
 // program itself needs no font at run time, since the images are committed.
@@ -33,11 +35,14 @@ const QColor kWhite(255, 255, 255);
 const char16_t* const kRedCharacters[7] = {u"兵", u"仕", u"相", u"馬", u"炮", u"車", u"帥"};
 const char16_t* const kBlackCharacters[7] = {u"卒", u"士", u"象", u"馬", u"炮", u"車", u"將"};
 
-// True when pixel (x, y) of a 31 x 31 image lies on the disc of diameter 31 around its centre pixel.
-bool InDisc(int x, int y) {
-  const int dx = x - kImageSize / 2;
-  const int dy = y - kImageSize / 2;
-  return 4 * (dx * dx + dy * dy) <= kImageSize * kImageSize;  // radius 15.5
+// True when pixel (x, y) of an image of `scale` times 31 x 31 lies on the disc of diameter 31 x scale: the
+// pixel's centre is no further than the radius from the image's centre. At scale 1 that is the disc of
+// radius 15.5 around the centre pixel (15, 15).
+bool InDisc(int x, int y, int scale) {
+  const int size = kImageSize * scale;
+  const int dx = 2 * x + 1 - size;  // twice the distances, in whole numbers
+  const int dy = 2 * y + 1 - size;
+  return dx * dx + dy * dy <= size * size;
 }
 
 QFont CharacterFont(int pixelSize) {
@@ -68,27 +73,30 @@ void DrawCentredCharacter(QPainter& painter, const QString& text, const QFont& f
 }
 
 // One piece: the disc in its colour, the character in white, the mask colour everywhere else exactly.
-QImage MakePiece(const QColor& disc, const QString& character) {
-  QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+QImage MakePiece(const QColor& disc, const QString& character, int scale) {
+  const int size = kImageSize * scale;
+  QImage image(size, size, QImage::Format_RGB32);
   image.fill(disc);
   {
     QPainter painter(&image);
-    DrawCentredCharacter(painter, character, CharacterFont(21), kImageSize / 2.0, kImageSize / 2.0, kWhite);
+    DrawCentredCharacter(painter, character, CharacterFont(21 * scale), size / 2.0, size / 2.0, kWhite);
   }
-  for (int y = 0; y < kImageSize; ++y)
-    for (int x = 0; x < kImageSize; ++x)
-      if (!InDisc(x, y)) image.setPixelColor(x, y, kMaskColour);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (!InDisc(x, y, scale)) image.setPixelColor(x, y, kMaskColour);
   return image;
 }
 
 // The selection frame: the four corners outside the disc in cyan, blue, magenta and green.
-QImage MakeSelectionFrame() {
-  QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
-  const int centre = kImageSize / 2;
-  for (int y = 0; y < kImageSize; ++y) {
-    for (int x = 0; x < kImageSize; ++x) {
+QImage MakeSelectionFrame(int scale) {
+  const int size = kImageSize * scale;
+  QImage image(size, size, QImage::Format_RGB32);
+  // The corners meet along the centre row and column, which belong to the lower and right corners.
+  const int centre = kImageSize / 2 * scale;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
       QColor colour = kMaskColour;
-      if (!InDisc(x, y)) {
+      if (!InDisc(x, y, scale)) {
         if (y < centre)
           colour = x < centre ? QColor(0, 255, 255) : QColor(0, 0, 255);
         else
@@ -100,16 +108,17 @@ QImage MakeSelectionFrame() {
   return image;
 }
 
-QImage MakeStrip() {
-  QImage strip(kImageSize * kImageCount, kImageSize, QImage::Format_RGB32);
+QImage MakeStrip(int scale) {
+  const int size = kImageSize * scale;
+  QImage strip(size * kImageCount, size, QImage::Format_RGB32);
   QPainter painter(&strip);
   for (int piece = 0; piece < 7; ++piece) {
-    painter.drawImage(piece * kImageSize, 0,
-                      MakePiece(QColor(255, 0, 0), QString::fromUtf16(kRedCharacters[piece])));
-    painter.drawImage((piece + 7) * kImageSize, 0,
-                      MakePiece(QColor(0, 0, 128), QString::fromUtf16(kBlackCharacters[piece])));
+    painter.drawImage(piece * size, 0,
+                      MakePiece(QColor(255, 0, 0), QString::fromUtf16(kRedCharacters[piece]), scale));
+    painter.drawImage((piece + 7) * size, 0,
+                      MakePiece(QColor(0, 0, 128), QString::fromUtf16(kBlackCharacters[piece]), scale));
   }
-  painter.drawImage(14 * kImageSize, 0, MakeSelectionFrame());
+  painter.drawImage(14 * size, 0, MakeSelectionFrame(scale));
   painter.end();
   return strip.convertToFormat(QImage::Format_RGB888);
 }
@@ -159,7 +168,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_images: cannot make %s/icons\n", argv[1]);
     return 1;
   }
-  bool saved = Save(MakeStrip(), res.filePath("pieces.png"));
+  bool saved = Save(MakeStrip(1), res.filePath("pieces.png"));
+  for (int scale : {2, 3})
+    saved = Save(MakeStrip(scale), res.filePath(QString("pieces@%1x.png").arg(scale))) && saved;
   for (int size : {16, 22, 32, 48, 64, 128, 256}) {
     saved = Save(MakeIcon(size, QColor(255, 0, 0), QColor(0, 0, 128), kWhite),
                  res.filePath(QString("icons/nardu_%1.png").arg(size))) &&

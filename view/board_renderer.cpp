@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 #include "rules/game.h"
 
@@ -21,15 +24,78 @@ int Sign(int value) {
   return (value > 0) - (value < 0);
 }
 
+// The pixel ratio of the device the painter draws on: 1 on a printer, a picture and a normal screen.
+qreal DeviceRatio(const QPainter& dc) {
+  const QPaintDevice* device = dc.device();
+  return device != nullptr ? device->devicePixelRatio() : 1.0;
+}
+
 // A line from `from` toward `to` with `to` itself left unpainted, as a pen that moves to one point and
 // draws a line to the next paints it. The pen paints both end points of what it is given, so the line
 // is given without its last pixel, whichever way it runs.
+//
+// On a denser device the line covers the same board pixels, each of them filled at the device's own
+// resolution: a straight line as the rectangle of its pixels, a diagonal as the band one board pixel wide
+// from its first pixel's top edge to its last pixel's bottom edge, with steps as fine as the device's.
 void DrawLineTo(QPainter& dc, QPoint from, QPoint to) {
   const QPoint last(to.x() - Sign(to.x() - from.x()), to.y() - Sign(to.y() - from.y()));
-  if (last == from)
-    dc.drawPoint(from);
-  else
-    dc.drawLine(from, last);
+  if (DeviceRatio(dc) == 1.0) {
+    if (last == from)
+      dc.drawPoint(from);
+    else
+      dc.drawLine(from, last);
+    return;
+  }
+  const QColor colour = dc.pen().color();
+  if (from.x() == last.x() || from.y() == last.y()) {
+    dc.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                      QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                colour);
+    return;
+  }
+  const QPoint top = from.y() < last.y() ? from : last;
+  const QPoint bottom = from.y() < last.y() ? last : from;
+  const QPointF band[] = {QPointF(top.x(), top.y()), QPointF(top.x() + 1, top.y()),
+                          QPointF(bottom.x() + 1, bottom.y() + 1), QPointF(bottom.x(), bottom.y() + 1)};
+  dc.save();
+  dc.setPen(Qt::NoPen);
+  dc.setBrush(colour);
+  dc.drawPolygon(band, 4);
+  dc.restore();
+}
+
+// The outline of a rectangle, its right and bottom edges inside it.
+void DrawOutline(QPainter& dc, const QRect& rect) {
+  if (DeviceRatio(dc) == 1.0) {
+    dc.drawRect(rect.adjusted(0, 0, -1, -1));
+    return;
+  }
+  const QColor colour = dc.pen().color();
+  dc.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+  dc.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+  dc.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+  dc.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
+// The fifteen images cut from a strip of 15 images of 31 x 31 pixels times `scale`, transparent where the
+// mask colour is; none when the strip cannot be loaded.
+QList<QPixmap> CutStrip(const QString& path, int scale) {
+  QList<QPixmap> images;
+  const int size = CBoardRenderer::kImageSize * scale;
+  QImage strip(path);
+  if (strip.width() < size * 15 || strip.height() < size) return images;
+  strip = strip.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < strip.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+    for (int x = 0; x < strip.width(); ++x)
+      if ((line[x] & 0x00ffffff) == (kMaskColour & 0x00ffffff)) line[x] = qRgba(0, 0, 0, 0);
+  }
+  for (int image = 0; image < 15; ++image) {
+    QPixmap pixmap = QPixmap::fromImage(strip.copy(image * size, 0, size, size));
+    pixmap.setDevicePixelRatio(scale);
+    images.append(pixmap);
+  }
+  return images;
 }
 
 // A cosmetic one-pixel pen: one device pixel wide whatever the device.
@@ -52,18 +118,9 @@ void CBoardRenderer::Initialize() {
   m_cellHeight = kCellHeight;
 
   // Images that cannot be loaded leave the list empty: the board is drawn without pieces.
-  m_pImageList = new QList<QPixmap>;
-  QImage strip(QStringLiteral(":/pieces.png"));
-  if (strip.width() >= kImageSize * 15 && strip.height() >= kImageSize) {
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < strip.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-      for (int x = 0; x < strip.width(); ++x)
-        if ((line[x] & 0x00ffffff) == (kMaskColour & 0x00ffffff)) line[x] = qRgba(0, 0, 0, 0);
-    }
-    for (int image = 0; image < 15; ++image)
-      m_pImageList->append(QPixmap::fromImage(strip.copy(image * kImageSize, 0, kImageSize, kImageSize)));
-  }
+  m_pImageList = new QList<QPixmap>(CutStrip(QStringLiteral(":/pieces.png"), 1));
+  m_denseImages[0] = CutStrip(QStringLiteral(":/pieces@2x.png"), 2);
+  m_denseImages[1] = CutStrip(QStringLiteral(":/pieces@3x.png"), 3);
 
   m_boardRect = QRect(QPoint(kBoardLeft, kBoardTop), QSize(9 * m_cellWidth, 10 * m_cellHeight));
 }
@@ -84,7 +141,7 @@ void CBoardRenderer::DrawBoard(QPainter& dc) {
   const QRect background(m_boardRect.left() - 2, m_boardRect.top() - 2, m_boardRect.width() + 4,
                          m_boardRect.height() + 4);
   dc.fillRect(background, kBackgroundColour);
-  dc.drawRect(background.adjusted(0, 0, -1, -1));
+  DrawOutline(dc, background);
 
   const int w = m_cellWidth;
   const int h = m_cellHeight;
@@ -142,11 +199,27 @@ void CBoardRenderer::DrawPieces(QPainter& dc, const uint8_t piece[], const uint8
 
 void CBoardRenderer::DrawPiece(QPainter& dc, int piece, int color, int16_t square, bool selected) {
   const QRect cell = GetSquareRect(square);
-  if (piece == EMPTY || cell.isEmpty() || m_pImageList == nullptr) return;
+  const QList<QPixmap>* images = ImagesFor(DeviceRatio(dc));
+  if (piece == EMPTY || cell.isEmpty() || images == nullptr) return;
   const int image = color == RED ? piece : piece + 7;
-  if (image >= 0 && image < m_pImageList->size()) dc.drawPixmap(cell.topLeft(), m_pImageList->at(image));
-  if (selected && kSelectionImage < m_pImageList->size())
-    dc.drawPixmap(cell.topLeft(), m_pImageList->at(kSelectionImage));
+  // A ratio between the strips' own scales the nearest strip down smoothly.
+  const bool between = DeviceRatio(dc) != images->at(0).devicePixelRatio();
+  if (between) {
+    dc.save();
+    dc.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  }
+  if (image >= 0 && image < images->size()) dc.drawPixmap(cell.topLeft(), images->at(image));
+  if (selected && kSelectionImage < images->size())
+    dc.drawPixmap(cell.topLeft(), images->at(kSelectionImage));
+  if (between) dc.restore();
+}
+
+const QList<QPixmap>* CBoardRenderer::ImagesFor(qreal devicePixelRatio) const {
+  if (m_pImageList == nullptr || m_pImageList->isEmpty()) return nullptr;
+  const int scale = static_cast<int>(std::ceil(devicePixelRatio - 1e-6));
+  if (scale >= 3 && !m_denseImages[1].isEmpty()) return &m_denseImages[1];
+  if (scale >= 2 && !m_denseImages[0].isEmpty()) return &m_denseImages[0];
+  return m_pImageList;
 }
 
 bool CBoardRenderer::IsOnBoard(QPoint point) const {

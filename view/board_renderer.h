@@ -25,7 +25,7 @@ class CBoardRenderer {
 
   virtual ~CBoardRenderer();
 
-  // Sets the geometry and cuts the piece images from the strip; does its work once per process.
+  // Sets the geometry and cuts the piece images from the strips; does its work once per process.
   void Initialize();
 
   // The whole board: background, lines, markers, then the pieces with the selection frame.
@@ -45,8 +45,15 @@ class CBoardRenderer {
   // The 33 x 32 cell of a square, which holds everything drawn for it; an empty rectangle for no square.
   QRect GetSquareRect(int16_t square) const;
 
+  // The images for a device of the given pixel ratio: the strip whose resolution is the ratio rounded up,
+  // 1 to 3.
+  const QList<QPixmap>* ImagesFor(qreal devicePixelRatio) const;
+
   // The fifteen images of the strip, transparent where the mask colour was; made once, never released.
   QList<QPixmap>* m_pImageList = nullptr;
+  // The same images at twice and three times the resolution, for screens of that density; each pixmap
+  // carries its ratio, so it covers the same 31 x 31 pixels of the board.
+  QList<QPixmap> m_denseImages[2];
   int16_t m_cellWidth = 0;
   int16_t m_cellHeight = 0;
   QRect m_boardRect;  // (16, 20) to (313, 340), right and bottom outside

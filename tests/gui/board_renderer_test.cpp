@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "engine/fen.h"
@@ -18,8 +20,10 @@ const QColor kBlack(0, 0, 0);
 const QColor kRedDisc(255, 0, 0);
 const QColor kBlackDisc(0, 0, 128);
 
-QImage Render(const CGame& game, int16_t selected) {
-  QImage image(340, 360, QImage::Format_RGB32);
+// The board drawn on a device of the given pixel ratio: the image has ratio times the pixels.
+QImage Render(const CGame& game, int16_t selected, int ratio = 1) {
+  QImage image(340 * ratio, 360 * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(kOutside);
   QPainter painter(&image);
   theBoardRenderer.Draw(painter, game.m_piece, game.m_color, selected);
@@ -42,6 +46,9 @@ class BoardRendererTest : public QObject {
     m_game->NewGame();
     m_empty = std::make_unique<CGame>();
     QVERIFY(LoadFen(*m_empty, "4k4/9/9/9/9/9/9/9/9/3K5 w"));
+    m_bare = std::make_unique<CGame>();
+    std::fill(std::begin(m_bare->m_piece), std::end(m_bare->m_piece), uint8_t(EMPTY));
+    std::fill(std::begin(m_bare->m_color), std::end(m_bare->m_color), uint8_t(EMPTY));
   }
 
   void InitializeTwiceKeepsTheImages() {
@@ -178,6 +185,88 @@ class BoardRendererTest : public QObject {
     QCOMPARE(Render(*m_game, 10).pixelColor(49, 52), kBackground);
   }
 
+  // On a denser screen the board has the ratio times the pixels in each direction. Every straight line,
+  // marker and edge covers exactly the board pixels it covers at ratio 1; the palace diagonals are drawn
+  // at the device's resolution, so there the pictures differ.
+  void DenseBoardCoversTheSamePixels_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ratio 2") << 2;
+    QTest::newRow("ratio 3") << 3;
+  }
+
+  void DenseBoardCoversTheSamePixels() {
+    QFETCH(int, ratio);
+    const QImage normal = Render(*m_bare, -1);
+    const QImage dense = Render(*m_bare, -1, ratio);
+    QCOMPARE(dense.size(), normal.size() * ratio);
+    const QRect palaces[] = {QRect(QPoint(131, 36), QPoint(197, 100)),
+                             QRect(QPoint(131, 260), QPoint(197, 324))};
+    for (int y = 0; y < dense.height(); ++y) {
+      for (int x = 0; x < dense.width(); ++x) {
+        const QPoint pixel(x / ratio, y / ratio);
+        if (palaces[0].contains(pixel) || palaces[1].contains(pixel)) continue;
+        if (dense.pixelColor(x, y) != normal.pixelColor(pixel))
+          QFAIL(qPrintable(QStringLiteral("device %1 against board %2")
+                               .arg(Describe(dense, x, y), Describe(normal, pixel.x(), pixel.y()))));
+      }
+    }
+    // The diagonals run from corner to corner, and each device row of them is about one board pixel wide.
+    QCOMPARE(dense.pixelColor(131 * ratio, 36 * ratio), kBlack);
+    QCOMPARE(dense.pixelColor(196 * ratio, 100 * ratio - 1), kBlack);
+    QCOMPARE(dense.pixelColor(198 * ratio, 101 * ratio), kBackground);
+    // Between the palace's left file and its centre file only the diagonal from the top-left corner runs.
+    for (int y = 37 * ratio; y < 68 * ratio; ++y) {
+      int black = 0;
+      for (int x = 132 * ratio; x < 164 * ratio; ++x) black += dense.pixelColor(x, y) == kBlack;
+      QVERIFY2(black >= ratio - 1 && black <= 2 * ratio,
+               qPrintable(QStringLiteral("device row %1 has %2 diagonal pixels").arg(y).arg(black)));
+    }
+  }
+
+  // A piece on a dense screen is its image from the strip of that resolution, pixel for pixel where the
+  // disc is; the disc's edge has the device's steps, not the blocks of the 31-pixel image.
+  void DensePiecesComeFromTheirStrip_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ratio 2") << 2;
+    QTest::newRow("ratio 3") << 3;
+  }
+
+  void DensePiecesComeFromTheirStrip() {
+    QFETCH(int, ratio);
+    const QImage strip(QStringLiteral(":/pieces@%1x.png").arg(ratio));
+    const int size = 31 * ratio;
+    QCOMPARE(strip.size(), QSize(15 * size, size));
+    const QImage dense = Render(*m_game, 0, ratio);
+    const QColor mask(0, 128, 128);
+    // BLACK's rook (image 5 + 7) on square 0, framed by the selection (image 14). Some block of the
+    // strip that stands for one board pixel holds disc and mask alike: the edge is finer than the board.
+    int mixedBlocks = 0;
+    for (int y = 0; y < size; y += ratio) {
+      for (int x = 0; x < size; x += ratio) {
+        int maskPixels = 0;
+        for (int dy = 0; dy < ratio; ++dy)
+          for (int dx = 0; dx < ratio; ++dx)
+            maskPixels += strip.pixelColor(12 * size + x + dx, y + dy) == mask;
+        if (maskPixels != 0 && maskPixels != ratio * ratio) ++mixedBlocks;
+      }
+    }
+    QVERIFY2(mixedBlocks > 0, "the strip's disc edge is only the 31-pixel disc enlarged");
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const QColor piece = strip.pixelColor(12 * size + x, y);
+        const QColor frame = strip.pixelColor(14 * size + x, y);
+        if (frame == mask && piece == mask) continue;  // the board shows through: lines or background
+        const QColor expected = frame != mask ? frame : piece;
+        const int deviceX = 16 * ratio + x;
+        const int deviceY = 20 * ratio + y;
+        QVERIFY2(dense.pixelColor(deviceX, deviceY) == expected,
+                 qPrintable(Describe(dense, deviceX, deviceY) + QStringLiteral(", not ") + expected.name()));
+      }
+    }
+    // RED's king on square 85 shows its own image, the same way.
+    QCOMPARE(dense.pixelColor((16 + 4 * 33) * ratio + size / 2, (20 + 9 * 32) * ratio + ratio), kRedDisc);
+  }
+
   void PointsAndSquares_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("square");
@@ -213,6 +302,7 @@ class BoardRendererTest : public QObject {
  private:
   std::unique_ptr<CGame> m_game;
   std::unique_ptr<CGame> m_empty;
+  std::unique_ptr<CGame> m_bare;  // no piece at all
 };
 
 QTEST_MAIN(BoardRendererTest)

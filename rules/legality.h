@@ -1,0 +1,287 @@
+// The legality shortcut of the move generator: the answer of IsLegalMove (the own king safe after the
+// move, and the repetition rule) for each candidate, found from the position before the move where that
+// position proves it, so that most candidates are never made and taken back.
+//
+// A move that takes the enemy king is always legal. Any other candidate is judged so:
+// 1. With the own king attacked before the move, or missing, or moving itself: make the move and test.
+// 2. Otherwise the king can be attacked afterwards only through what the move changes: a ray from the
+//    king that the from-point opens or the to-point screens, or a knight whose leg point the from-point
+//    clears. Every other ray and knight attacks after the move as before: not at all. A ray changed in
+//    one point is answered from its first three pieces, found once per generation; a ray the move runs
+//    along is walked as it will be after the move.
+// 3. The repetition rule can bar only a quiet move whose destination lies on the piece's way back through
+//    the history window (since the last capture), found once per piece; only those moves are made and
+//    tested for it.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "rules/game.h"
+#include "rules/square_set.h"
+#include "rules/tables.h"
+
+// Part of the move generator, included by rules/movegen.cpp only: local to that translation unit, so that
+// the compiler inlines it into the generator's loops.
+namespace {
+
+// For each palace point a king can stand on (BLACK's nine, then RED's) and each square: the ray from the
+// king that passes the square (bits 0-2: 1 left, 2 right, 3 up, 4 down, 0 none) and the knight
+// directions of the attack test whose leg point it is (bits 8-15).
+using KingRelation = std::array<std::array<uint16_t, kSquareCount>, 18>;
+constexpr KingRelation MakeKingRelation() {
+  KingRelation relation{};
+  for (int slot = 0; slot < 18; ++slot) {
+    const int king = kPalace[slot / 9][slot % 9];
+    for (int d = 0; d < 4; ++d) {
+      for (int m = kMailboxIndex[king] + kMoveOffsets[ROOK][d]; kMailbox[m] != -1;
+           m += kMoveOffsets[ROOK][d]) {
+        relation[slot][kMailbox[m]] = static_cast<uint16_t>(d + 1);
+      }
+    }
+    for (int d = 0; d < 8; ++d) {
+      const int leg = king + kKnightCheckLeg[d];
+      if (leg >= 0 && leg < kSquareCount) relation[slot][leg] |= static_cast<uint16_t>(1 << (8 + d));
+    }
+  }
+  return relation;
+}
+constexpr KingRelation kKingRelation = MakeKingRelation();
+
+// What the position before the move tells about the own king and the history, for one generation.
+class CLegalityShortcut {
+ public:
+  explicit CLegalityShortcut(CGame& game)
+      : m_game(game),
+        m_piece(game.m_searchPiece),
+        m_color(game.m_searchColor),
+        m_side(game.m_searchSide),
+        m_xside(game.m_searchXside) {}
+
+  // Finds the history records the repetition rule can look at; a generation of captures only skips it.
+  void PrepareRepetition();
+  // Follows the piece on from back through the history before its moves are judged.
+  void StartPiece(int from);
+  // The answer of IsLegalMove(from, to) for the piece of this kind on from.
+  bool IsLegal(int from, int to, int kind);
+
+ private:
+  void PrepareKing();
+  bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
+  bool RayAttacksKing(int direction, int from, int to) const;
+  bool KingAttackedAfter(int from, int to) const;
+  bool IsEnemy(int square, int kind) const;
+  int Third(int direction) const;
+
+  CGame& m_game;
+  const uint8_t* m_piece;
+  const uint8_t* m_color;
+  const int m_side;
+  const int m_xside;
+
+  // The own king, looked at when the first candidate is tested. With the king attacked before the move,
+  // or missing, every candidate gets the full test.
+  bool m_kingKnown = false;
+  bool m_fullTest = true;
+  int m_king = -1;
+  const uint16_t* m_relation = nullptr;  // the king's row of kKingRelation
+  int m_kingIndex = 0;                   // the king's index in kMailbox
+  int m_behind = 0;  // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
+  // With the king safe: the first two pieces on each ray from the king (-1 none), and the third, found
+  // when first asked for (-2 not yet looked for).
+  int m_first[4];
+  int m_second[4];
+  mutable int m_third[4];
+
+  // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
+  // points those records reached, and the points the current piece's way back passes.
+  bool m_repetitionPossible = false;
+  int m_chainLength = 0;                      // records H(1) .. H(m_chainLength) of the move to come
+  const HistoryRecord* m_previous = nullptr;  // H(1), the newest record before the move
+  SquareBits m_arrived;
+  SquareBits m_chain;
+};
+
+inline void CLegalityShortcut::PrepareKing() {
+  m_kingKnown = true;
+  int slot = 0;
+  for (; slot < 9; ++slot) {
+    if (m_piece[kPalace[m_side][slot]] == KING) {
+      m_king = kPalace[m_side][slot];
+      break;
+    }
+  }
+  if (m_king < 0) return;
+  m_kingIndex = kMailboxIndex[m_king];
+  m_behind = m_side == BLACK ? 2 : 3;
+
+  // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first two pieces of each
+  // ray for the moves to come.
+  for (int direction = 0; direction < 4; ++direction) {
+    const int offset = kMoveOffsets[ROOK][direction];
+    m_first[direction] = m_second[direction] = -1;
+    m_third[direction] = -2;
+    int m = m_kingIndex + offset;
+    int t = kMailbox[m];
+    while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+    if (t == -1) continue;
+    m_first[direction] = t;
+    if (m_color[t] == m_xside) {
+      const int piece = m_piece[t];
+      if (piece == ROOK || piece == KING) return;
+      if (piece == PAWN && m == m_kingIndex + offset && direction != m_behind) return;
+    }
+    t = kMailbox[m += offset];
+    while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+    if (t == -1) continue;
+    m_second[direction] = t;
+    if (IsEnemy(t, CANNON)) return;
+  }
+  for (int d = 0; d < 8; ++d) {
+    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
+    if (t != -1 && m_color[t] == m_xside && m_piece[t] == KNIGHT &&
+        m_color[m_king + kKnightCheckLeg[d]] == EMPTY) {
+      return;
+    }
+  }
+  m_fullTest = false;
+  m_relation = kKingRelation[9 * m_side + slot].data();
+}
+
+inline bool CLegalityShortcut::IsEnemy(int square, int kind) const {
+  return square >= 0 && m_color[square] == m_xside && m_piece[square] == kind;
+}
+
+// The third piece on a ray from the king, or -1.
+inline int CLegalityShortcut::Third(int direction) const {
+  if (m_third[direction] == -2) {
+    m_third[direction] = -1;
+    if (m_second[direction] >= 0) {
+      const int offset = kMoveOffsets[ROOK][direction];
+      int m = kMailboxIndex[m_second[direction]] + offset;
+      int t = kMailbox[m];
+      while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
+      m_third[direction] = t;
+    }
+  }
+  return m_third[direction];
+}
+
+// After the move the history holds depth + 1 records; the rule needs 4, attacking material of the mover,
+// and no capture among H(1) and H(2). A capture at H(k) further back ends every way back at k.
+inline void CLegalityShortcut::PrepareRepetition() {
+  const CGame& g = m_game;
+  const int depth = g.m_historyDepth;
+  const int8_t* counts = g.m_pieceCount[m_side];
+  if (depth + 1 < 4 || counts[ROOK] + counts[CANNON] + counts[KNIGHT] + counts[PAWN] == 0) return;
+  m_previous = &g.m_moveHistory[depth - 1];
+  m_chainLength = std::min(depth + 1, kRepetitionWindow) - 1;
+  m_repetitionPossible = true;
+  for (int j = 1; j <= m_chainLength; ++j) {
+    const HistoryRecord& record = m_previous[1 - j];
+    if (record.to >= 0 && record.to < kSquareCount) m_arrived |= Bit(record.to);
+    if (record.captured != EMPTY) {
+      m_repetitionPossible = j > 2;
+      m_chainLength = j;
+      break;
+    }
+  }
+}
+
+// Follows the piece on from back through the history: the points it came from, in the window.
+inline void CLegalityShortcut::StartPiece(int from) {
+  m_chain = SquareBits{};
+  if (!m_repetitionPossible || !Has(m_arrived, from)) return;
+  int current = from;
+  for (int j = 1; j <= m_chainLength; ++j) {
+    const HistoryRecord& record = m_previous[1 - j];
+    if (record.to == current) {
+      current = record.from;
+      if (current >= 0 && current < kSquareCount) m_chain |= Bit(current);
+    }
+  }
+}
+
+// One ray of the attack test from the own king, on the board as it will be after the move from-to (from
+// empty, to held by the mover): true when an enemy rook, king, adjacent pawn or cannon behind one screen
+// attacks along it.
+inline bool CLegalityShortcut::RayAttacksKing(int direction, int from, int to) const {
+  const int offset = kMoveOffsets[ROOK][direction];
+  auto colorAfter = [&](int t) { return t == from ? EMPTY : t == to ? m_side : m_color[t]; };
+  // The first piece on the ray.
+  int m = m_kingIndex + offset;
+  int t = kMailbox[m];
+  while (t != -1 && colorAfter(t) == EMPTY) t = kMailbox[m += offset];
+  if (t == -1) return false;
+  if (colorAfter(t) == m_xside) {
+    const int piece = m_piece[t];
+    // An enemy king on the line faces the own king.
+    if (piece == ROOK || piece == KING) return true;
+    if (piece == PAWN && m == m_kingIndex + offset && direction != m_behind) return true;
+  }
+  // The first piece behind it: a cannon of the enemy's attacks over its screen.
+  t = kMailbox[m += offset];
+  while (t != -1 && colorAfter(t) == EMPTY) t = kMailbox[m += offset];
+  return t != -1 && colorAfter(t) == m_xside && m_piece[t] == CANNON;
+}
+
+// Whether the own king, not attacked now, is attacked after the non-king move from-to.
+// A move that leaves one ray of the king and enters another changes each ray in one point only, which
+// the first pieces of the rays answer; a move along one ray changes it in two points, and that ray is
+// walked.
+inline bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
+  const int fromRelation = m_relation[from];
+  const int toRelation = m_relation[to];
+  if ((fromRelation | toRelation) == 0) return false;
+  const int fromRay = (fromRelation & 7) - 1;
+  const int toRay = (toRelation & 7) - 1;
+  if (fromRay >= 0 && fromRay == toRay) {
+    if (RayAttacksKing(fromRay, from, to)) return true;
+  } else {
+    if (fromRay >= 0) {
+      // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
+      // third a cannon over a screen; moving the second away brings the third behind the first.
+      if (from == m_first[fromRay]) {
+        const int second = m_second[fromRay];
+        if (IsEnemy(second, ROOK) || IsEnemy(second, KING) || IsEnemy(Third(fromRay), CANNON)) return true;
+      } else if (from == m_second[fromRay] && IsEnemy(Third(fromRay), CANNON)) {
+        return true;
+      }
+    }
+    // A piece put between the king and an enemy cannon is that cannon's screen.
+    if (toRay >= 0 && IsEnemy(m_first[toRay], CANNON) &&
+        ((toRay & 1) ? to < m_first[toRay] : to > m_first[toRay])) {
+      return true;
+    }
+  }
+  // A knight whose leg point the move clears (unless the move takes that knight).
+  for (unsigned legs = static_cast<unsigned>(fromRelation) >> 8; legs != 0; legs &= legs - 1) {
+    const int d = std::countr_zero(legs);
+    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
+    if (t != -1 && t != to && m_color[t] == m_xside && m_piece[t] == KNIGHT) return true;
+  }
+  return false;
+}
+
+inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
+  if (m_piece[to] == KING) return true;
+  if (!m_kingKnown) PrepareKing();
+  const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
+  if (m_fullTest || kind == KING) return MadeMoveIsLegal(from, to, true, testRepetition);
+  if (KingAttackedAfter(from, to)) return false;
+  return !testRepetition || MadeMoveIsLegal(from, to, false, true);
+}
+
+// The legality test on the board after the move, as IsLegalMove makes it.
+inline bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+  CGame& g = m_game;
+  g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
+  bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
+  if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
+  g.UnmakeMove();
+  return !bad;
+}
+
+}  // namespace
