@@ -365,13 +365,12 @@ void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) 
       Error("the game is over; " + words[i] + " and the moves after it are not played");
       return;
     }
-    if (!game.CanPlayMove(move.from, move.to)) {
+    // The client is the arbiter of its game: its moves are judged on the board, without the repetition
+    // rule that governs the moves NARDU chooses.
+    if (game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN, false) == TURN_ILLEGAL) {
       Error("illegal move " + words[i] + "; the moves from there on are not played");
       return;
     }
-    const bool tookKing = game.PlayMove(move.from, move.to) != 0;
-    game.SwapSides();
-    game.m_state = tookKing || !game.HasLegalMove() ? GAME_OVER : GAME_HUMAN_TURN;
   }
 }
 
@@ -400,8 +399,8 @@ void CUciEngine::StartSearch(const GoCommand& go) {
   job.ponder = go.ponder;
   job.searchable = Playable();
   if (job.searchable && game.m_moveCount >= kMaxGameMoves) {
-    m_out << "info string the game has reached its longest length of " << kMaxGameMoves
-          << " moves: no move is left to play\n";
+    m_out << "info string the game is drawn: it has reached its longest length of " << kMaxGameMoves
+          << " moves\n";
     job.searchable = false;
   }
   // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go

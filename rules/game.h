@@ -178,7 +178,9 @@ class CGame {
   int CanPlayMove(int16_t from, int16_t to);
   // Plays one move of the real game the whole way: the legality test, the move, the swap of the sides
   // and the end-of-game test. The game then stands in stateAfter, or in GAME_OVER when it has ended.
-  TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter);
+  // Without repetitionRule the move is legal when it is legal on the board (the own king safe, the kings
+  // not facing), and the game ends only when the side then to move has no such move.
+  TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool repetitionRule = true);
 
   // ---- the saved game (document/saved_game.cpp) ----
   // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged

@@ -282,6 +282,24 @@ TEST(EngineProtocol, NodesLimitTheSearch) {
   engine.Send("quit");
 }
 
+TEST(EngineProtocol, AMoveTheRepetitionRuleBarsIsPlayedWhenTheClientSendsIt) {
+  // BLACK's rook goes back to a9 and closes the cycle: NARDU's rule would not let it choose that move,
+  // but the client's game has played it, and RED is to move.
+  const std::vector<std::string> moves = {"i0i1", "a9a8", "i1i0", "a8a9"};
+  CEngineProcess engine;
+  engine.Send(kSetUp);
+  engine.Send("position startpos moves i0i1 a9a8 i1i0 a8a9");
+  engine.Send("d");
+  ASSERT_NE(engine.WaitFor("Moves played: "), "") << engine.TranscriptText();
+  engine.Send("go depth 2");
+  const std::string best = engine.WaitFor("bestmove ");
+  EXPECT_EQ(engine.TranscriptText().find("error"), std::string::npos) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("Moves played: 4"), 1) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("Side to move: red"), 1) << engine.TranscriptText();
+  EXPECT_TRUE(IsLegalAfter(moves, MoveOf(best))) << "a RED move: " << best;
+  engine.Send("quit");
+}
+
 TEST(EngineProtocol, TheBookFileDefaultSentBackKeepsTheBookFromAnotherFolder) {
   const fs::path folder = fs::temp_directory_path() / ("nardu_protocol_" + std::to_string(getpid()));
   fs::create_directories(folder);

@@ -189,6 +189,9 @@ TEST(Engine, GoAfterTheLongestGameAnswersNone) {
   const std::string path = NARDU_SOURCE_DIR "/tests/fuzz/corpus/saved_game/longest_game";
   const std::string output = RunEngine("loadgame " + path + "\ngo depth 2\n");
   EXPECT_TRUE(Contains(output, "info string loaded " + path + ": 1000 moves")) << output;
+  EXPECT_TRUE(
+      Contains(output, "info string the game is drawn: it has reached its longest length of 1000 moves\n"))
+      << output;
   EXPECT_TRUE(Contains(output, "bestmove (none)\n")) << output;
 }
 
@@ -331,8 +334,6 @@ TEST(Engine, MovesStopAtTheFirstBadOne) {
       {"startpos moves h2e2 e2e6", "illegal move e2e6", 1},                  // BLACK to move, not RED
       {"startpos moves h2e2 e6e5 e2e6", "illegal move e2e6", 2},             // no screen left for the capture
       {"fen 3k5/9/9/9/9/9/9/9/9/4K4 w moves e0d0", "illegal move e0d0", 0},  // the kings would face
-      // The repetition rule sees the moves played: the rook may not go back and close the cycle.
-      {"startpos moves i0i1 a9a8 i1i0 a8a9", "illegal move a8a9", 3},
   };
   for (const Case& c : cases) {
     const std::string output = RunEngine(std::string("position ") + c.position + "\nd\n");
