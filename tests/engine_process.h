@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ class CEngineProcess {
       close(fromEngine[0]);
       close(fromEngine[1]);
       if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
-      const char* program = NARDU_BINARY_DIR "/engine/nardu-engine";
+      // NARDU_ENGINE_PROGRAM runs the same session against another build of the engine.
+      const char* other = getenv("NARDU_ENGINE_PROGRAM");
+      const char* program = other != nullptr ? other : NARDU_BINARY_DIR "/engine/nardu-engine";
       execl(program, program, static_cast<char*>(nullptr));
       _exit(127);
     }
