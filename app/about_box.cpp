@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/shell_registration.h"
-#include "app/strings.h"
+#include "nardu_version.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void Place(QWidget* control, int x, int y, int width, int height, const QFontMet
 }  // namespace
 
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Strings::Text(Strings::kAboutCaption));
+  setWindowTitle(tr("About NARDU"));
   setModal(true);
   const QFontMetrics metrics(font());
 
@@ -30,12 +30,12 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Place(icon, 7, 18, 21, 20, metrics);
 
-  auto* name = new QLabel(Strings::Text(Strings::kAboutVersionLine), this);
+  auto* name = new QLabel(tr("NARDU Version for Windows"), this);
   name->setTextFormat(Qt::PlainText);
   Place(name, 38, 10, 119, 8, metrics);
 
   const QString lines[] = {
-      tr("Version %1").arg(QStringLiteral("1.0.0.1")),
+      tr("Version %1").arg(QString::fromLatin1(kNarduVersion)),
       tr("Xiangqi against the computer"),
       tr("You play RED."),
   };

@@ -1,21 +1,33 @@
 #include "app/app.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
 
 #include "app/about_box.h"
-#include "app/document_template.h"
+#include "app/child_frame.h"
 #include "app/main_frame.h"
-#include "app/nardu_doc.h"
 #include "app/shell_registration.h"
-#include "app/strings.h"
+#include "book/data_folder.h"
+#include "book/opening_book.h"
+#include "document/nardu_doc.h"
+#include "framework/document_template.h"
+#include "framework/recent_file_list.h"
+#include "framework/user_prompts.h"
+#include "rules/game.h"
 #include "view/board_view.h"
 
-#ifndef NARDU_DATA_DIR
-#define NARDU_DATA_DIR "/usr/share/nardu"
-#endif
+namespace {
+
+// The wait cursor while the search runs.
+void ShowBusy(bool busy) {
+  if (busy)
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace
 
 CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
   CCommandLineInfo info;
@@ -46,19 +58,13 @@ CNARDUApp::~CNARDUApp() {
   delete m_template;
 }
 
-QString CNARDUApp::BookDataFolder() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString bookName = QStringLiteral("BOOK.DAT");
-  if (QFileInfo::exists(programFolder + QLatin1Char('/') + bookName)) return programFolder;
-  const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/nardu"));
-  if (QFileInfo::exists(installed + QLatin1Char('/') + bookName)) return installed;
-  return QStringLiteral(NARDU_DATA_DIR);
-}
-
 bool CNARDUApp::InitInstance(const QStringList& arguments) {
   m_exitCode = 1;
-  QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-  QCoreApplication::setApplicationName(QStringLiteral("NARDU"));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
+  QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
+  // The book is read with the first game; the search shows the wait cursor while it thinks.
+  SetBookDataFolder(ProgramDataFolder(QCoreApplication::applicationDirPath().toStdString()));
+  SetBusyIndicator(&ShowBusy);
 
   // A recent-file list of four.
   m_recentFiles = std::make_unique<CRecentFileList>(4);
@@ -71,7 +77,13 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
 
   // The document template: the game document, its game window and the board view.
   m_template = new CMultiDocTemplate(
-      Strings::Text(Strings::kDocumentType), [] { return new CNARDUDoc; },
+      //: The document type's seven fields, one a line: window title (none), document name, file-new
+      //: name, file dialog filter, file extension, desktop type id, desktop type name.
+      tr("\nNARDU\nNARDU\nNARDU Files (*.nrd)\n.nrd\nNARDU.Document\nNARDU Document"),
+      [] { return new CNARDUDoc; },
+      [](CMultiDocTemplate* docTemplate, CDocument* document, CView* view) {
+        return new CChildFrame(docTemplate, document, view);
+      },
       [](CDocument* document) { return new CNARDUView(static_cast<CNARDUDoc*>(document)); });
   m_template->SetPrompts(m_prompts);
   m_template->SetRecentFileList(m_recentFiles.get());

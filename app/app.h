@@ -29,6 +29,10 @@ class CNARDUApp : public QObject {
   Q_OBJECT
 
  public:
+  // Where the user's settings are kept: QSettings' organisation and application name.
+  static constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
+  static constexpr char kSettingsApplication[] = "NARDU";
+
   explicit CNARDUApp(QObject* parent = nullptr);
   ~CNARDUApp() override;
 
@@ -41,9 +45,10 @@ class CNARDUApp : public QObject {
     m_runShellTools = runTools;
   }
 
-  // Starts the program with the command line `arguments` (without the program's name). False when the
-  // program is to end now: the main window or the command-line action failed, or a print job is done;
-  // ExitCode says which.
+  // Starts the program with the command line `arguments` (without the program's name): the settings,
+  // the book's data folder, the wait cursor of the search, the document template, the main window, the
+  // desktop registration, then the command line. False when the program is to end now: the main window
+  // or the command-line action failed, or a print job is done; ExitCode says which.
   bool InitInstance(const QStringList& arguments);
   int ExitCode() const { return m_exitCode; }
 
@@ -51,10 +56,6 @@ class CNARDUApp : public QObject {
   CMultiDocTemplate* DocTemplate() const { return m_template; }
   CRecentFileList* RecentFiles() const { return m_recentFiles.get(); }
   QPrinter* Printer() const { return m_printer.get(); }
-
-  // Where BOOK.DAT is looked for after the working folder: beside the program, in the data folder of an
-  // installation beside it, else the configured data folder.
-  static QString BookDataFolder();
 
  public slots:
   void OnAppAbout();

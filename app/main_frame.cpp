@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -14,25 +15,51 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
 
 #include "app/child_frame.h"
-#include "app/document.h"
-#include "app/document_template.h"
 #include "app/help.h"
-#include "app/nardu_doc.h"
 #include "app/shell_registration.h"
-#include "app/strings.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "framework/recent_file_list.h"
 #include "view/board_view.h"
+
+namespace {
+
+// A command's prompt and tool tip are one text: the prompt, a line feed, then the tip (the prompt
+// itself when there is no tip).
+QString PromptOf(const QString& promptAndTip) {
+  return promptAndTip.section(QLatin1Char('\n'), 0, 0);
+}
+
+QString TipOf(const QString& promptAndTip) {
+  return promptAndTip.contains(QLatin1Char('\n')) ? promptAndTip.section(QLatin1Char('\n'), 1) : promptAndTip;
+}
+
+// Lets the pointer and the arrow keys rest on a disabled menu item, so that its status-bar prompt shows
+// as any other item's does (and as a disabled tool bar button's does); choosing it still does nothing.
+class CMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
 
 CMainFrame::CMainFrame(CMultiDocTemplate* docTemplate, QPrinter* printer, QWidget* parent)
     : QMainWindow(parent), m_template(docTemplate), m_printer(printer) {
-  setWindowTitle(Strings::Text(Strings::kMainTitle));
+  setWindowTitle(MainTitle());
 }
 
 CMainFrame::~CMainFrame() {
@@ -65,12 +92,16 @@ bool CMainFrame::LoadFrame() {
   return true;
 }
 
-QAction* CMainFrame::MakeAction(const char* text, const char* prompt, const char* themeIcon,
+QString CMainFrame::MainTitle() {
+  return tr("NARDU");
+}
+
+QAction* CMainFrame::MakeAction(const QString& text, const QString& promptAndTip, const char* themeIcon,
                                 const char* fallbackIcon) {
-  auto* action = new QAction(tr(text), this);
-  action->setStatusTip(Strings::PromptOf(prompt));
-  action->setToolTip(Strings::TipOf(prompt));
-  action->setWhatsThis(Strings::PromptOf(prompt));
+  auto* action = new QAction(text, this);
+  action->setStatusTip(PromptOf(promptAndTip));
+  action->setToolTip(TipOf(promptAndTip));
+  action->setWhatsThis(PromptOf(promptAndTip));
   if (themeIcon != nullptr) {
     action->setIcon(
         QIcon::fromTheme(QString::fromLatin1(themeIcon), QIcon(QString::fromLatin1(fallbackIcon))));
@@ -83,59 +114,63 @@ QAction* CMainFrame::MakeAction(const char* text, const char* prompt, const char
 
 void CMainFrame::CreateActions() {
   Actions& a = m_actions;
-  a.fileNew = MakeAction("&New", Strings::kFileNew, "document-new", ":/toolbar/new.png");
+  a.fileNew = MakeAction(tr("&New"), tr("Create a new document\nNew"), "document-new", ":/toolbar/new.png");
   a.fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(a.fileNew, &QAction::triggered, this, [this] {
     if (m_template != nullptr) m_template->OnFileNew();
   });
 
-  a.fileOpen = MakeAction("&Open...", Strings::kFileOpen, "document-open", ":/toolbar/open.png");
+  a.fileOpen = MakeAction(tr("&Open..."), tr("Open an existing document\nOpen"), "document-open",
+                          ":/toolbar/open.png");
   a.fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(a.fileOpen, &QAction::triggered, this, [this] {
     if (m_template != nullptr) m_template->OnFileOpen();
   });
 
-  a.fileClose = MakeAction("&Close", Strings::kFileClose);
+  a.fileClose = MakeAction(tr("&Close"), tr("Close the active document\nClose"));
   connect(a.fileClose, &QAction::triggered, this, [this] {
     if (m_template != nullptr) m_template->OnFileClose(ActiveDocument());
   });
 
-  a.fileSave = MakeAction("&Save", Strings::kFileSave, "document-save", ":/toolbar/save.png");
+  a.fileSave =
+      MakeAction(tr("&Save"), tr("Save the active document\nSave"), "document-save", ":/toolbar/save.png");
   a.fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(a.fileSave, &QAction::triggered, this, [this] {
     if (m_template != nullptr) m_template->OnFileSave(ActiveDocument());
   });
 
-  a.fileSaveAs = MakeAction("Save &As...", Strings::kFileSaveAs);
+  a.fileSaveAs = MakeAction(tr("Save &As..."), tr("Save the active document with a new name\nSave As"));
   connect(a.fileSaveAs, &QAction::triggered, this, [this] {
     if (m_template != nullptr) m_template->OnFileSaveAs(ActiveDocument());
   });
 
-  a.filePrint = MakeAction("&Print...", Strings::kFilePrint, "document-print", ":/toolbar/print.png");
+  a.filePrint = MakeAction(tr("&Print..."), tr("Print the active document\nPrint"), "document-print",
+                           ":/toolbar/print.png");
   a.filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(a.filePrint, &QAction::triggered, this, &CMainFrame::OnFilePrint);
 
-  a.filePrintPreview = MakeAction("Print Pre&view", Strings::kFilePrintPreview);
+  a.filePrintPreview = MakeAction(tr("Print Pre&view"), tr("Display full pages\nPrint Preview"));
   connect(a.filePrintPreview, &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
 
-  a.filePrintSetup = MakeAction("P&rint Setup...", Strings::kFilePrintSetup);
+  a.filePrintSetup =
+      MakeAction(tr("P&rint Setup..."), tr("Change the printer and printing options\nPrint Setup"));
   connect(a.filePrintSetup, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
 
-  a.fileRecentPlaceholder = MakeAction("Recent File", Strings::kFileRecent);
+  a.fileRecentPlaceholder = MakeAction(tr("Recent File"), tr("Open this document"));
   a.fileRecentPlaceholder->setEnabled(false);
   const int recentCount =
       m_template != nullptr && m_template->RecentFiles() != nullptr ? m_template->RecentFiles()->Size() : 0;
   for (int i = 0; i < recentCount; ++i) {
-    QAction* recent = MakeAction("", Strings::kFileRecent);
+    QAction* recent = MakeAction(QString(), tr("Open this document"));
     connect(recent, &QAction::triggered, this, [this, i] { m_template->OpenRecentFile(i); });
     a.fileRecent << recent;
   }
 
-  a.appExit = MakeAction("E&xit", Strings::kAppExit);
+  a.appExit = MakeAction(tr("E&xit"), tr("Quit the application; prompts to save documents\nExit"));
   a.appExit->setMenuRole(QAction::QuitRole);
   connect(a.appExit, &QAction::triggered, this, &QWidget::close);
 
-  a.editUndo = MakeAction("&Undo", Strings::kEditUndo, "edit-undo", ":/toolbar/undo.png");
+  a.editUndo = MakeAction(tr("&Undo"), tr("Undo the last action\nUndo"), "edit-undo", ":/toolbar/undo.png");
   a.editUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
   a.editUndo->setEnabled(false);
   connect(a.editUndo, &QAction::triggered, this, [this] {
@@ -145,50 +180,57 @@ void CMainFrame::CreateActions() {
   });
 
   // Nothing in the program handles Cut, Copy and Paste: they stay disabled, and so do their keys.
-  a.editCut = MakeAction("Cu&t", Strings::kEditCut, "edit-cut", ":/toolbar/cut.png");
+  a.editCut = MakeAction(tr("Cu&t"), tr("Cut the selection and put it on the Clipboard\nCut"), "edit-cut",
+                         ":/toolbar/cut.png");
   a.editCut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-  a.editCopy = MakeAction("&Copy", Strings::kEditCopy, "edit-copy", ":/toolbar/copy.png");
+  a.editCopy = MakeAction(tr("&Copy"), tr("Copy the selection and put it on the Clipboard\nCopy"),
+                          "edit-copy", ":/toolbar/copy.png");
   a.editCopy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-  a.editPaste = MakeAction("&Paste", Strings::kEditPaste, "edit-paste", ":/toolbar/paste.png");
+  a.editPaste =
+      MakeAction(tr("&Paste"), tr("Insert Clipboard contents\nPaste"), "edit-paste", ":/toolbar/paste.png");
   a.editPaste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
   for (QAction* action : {a.editCut, a.editCopy, a.editPaste}) action->setEnabled(false);
 
-  a.viewToolbar = MakeAction("&Toolbar", Strings::kViewToolbar);
+  a.viewToolbar = MakeAction(tr("&Toolbar"), tr("Show or hide the toolbar\nToggle ToolBar"));
   a.viewToolbar->setCheckable(true);
   a.viewToolbar->setChecked(true);
-  a.viewStatusBar = MakeAction("&Status Bar", Strings::kViewStatusBar);
+  a.viewStatusBar = MakeAction(tr("&Status Bar"), tr("Show or hide the status bar\nToggle StatusBar"));
   a.viewStatusBar->setCheckable(true);
   a.viewStatusBar->setChecked(true);
   connect(a.viewStatusBar, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-  a.windowNew = MakeAction("&New Window", Strings::kWindowNew);
+  a.windowNew = MakeAction(tr("&New Window"), tr("Open another window for the active document\nNew Window"));
   connect(a.windowNew, &QAction::triggered, this, [this] {
     if (m_template != nullptr && ActiveDocument() != nullptr) m_template->CreateNewFrame(ActiveDocument());
   });
-  a.windowCascade = MakeAction("&Cascade", Strings::kWindowCascade);
+  a.windowCascade = MakeAction(tr("&Cascade"), tr("Arrange windows so they overlap\nCascade Windows"));
   connect(a.windowCascade, &QAction::triggered, this, [this] { m_mdiArea->cascadeSubWindows(); });
-  a.windowTile = MakeAction("&Tile", Strings::kWindowTile);
+  a.windowTile = MakeAction(tr("&Tile"), tr("Arrange windows as non-overlapping tiles\nTile Windows"));
   connect(a.windowTile, &QAction::triggered, this, [this] { m_mdiArea->tileSubWindows(); });
-  a.windowArrange = MakeAction("&Arrange Icons", Strings::kWindowArrange);
+  a.windowArrange =
+      MakeAction(tr("&Arrange Icons"), tr("Arrange icons at the bottom of the window\nArrange Icons"));
   connect(a.windowArrange, &QAction::triggered, this, &CMainFrame::OnArrangeIcons);
 
-  a.helpFinder = MakeAction("&Help Topics", Strings::kHelpFinder);
+  a.helpFinder = MakeAction(tr("&Help Topics"), tr("List Help topics\nHelp Topics"));
   connect(a.helpFinder, &QAction::triggered, this, &CMainFrame::OnHelp);
-  a.help = MakeAction("Help", Strings::kHelp);
+  a.help = MakeAction(tr("Help"), tr("Display help for current task or command\nHelp"));
   a.help->setShortcut(QKeySequence(Qt::Key_F1));
   connect(a.help, &QAction::triggered, this, &CMainFrame::OnHelp);
-  a.contextHelp = MakeAction("Help", Strings::kContextHelp, "help-contextual", ":/toolbar/context_help.png");
+  a.contextHelp = MakeAction(tr("Help"), tr("Display help for clicked on buttons, menus and windows\nHelp"),
+                             "help-contextual", ":/toolbar/context_help.png");
   a.contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   connect(a.contextHelp, &QAction::triggered, this, &CMainFrame::OnContextHelp);
 
-  a.appAbout = MakeAction("&About NARDU...", Strings::kAppAbout, "help-about", ":/toolbar/about.png");
+  a.appAbout = MakeAction(tr("&About NARDU..."),
+                          tr("Display program information, version number and copyright\nAbout"),
+                          "help-about", ":/toolbar/about.png");
   a.appAbout->setMenuRole(QAction::AboutRole);
   connect(a.appAbout, &QAction::triggered, this, &CMainFrame::aboutRequested);
 
   // The pane keys: there are no panes, so they do nothing.
-  a.nextPane = MakeAction("Next Pane", Strings::kNextPane);
+  a.nextPane = MakeAction(tr("Next Pane"), tr("Switch to the next window pane\nNext Pane"));
   a.nextPane->setShortcut(QKeySequence(Qt::Key_F6));
-  a.prevPane = MakeAction("Previous Pane", Strings::kPrevPane);
+  a.prevPane = MakeAction(tr("Previous Pane"), tr("Switch back to the previous window pane\nPrevious Pane"));
   a.prevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
   a.nextPane->setEnabled(false);
   a.prevPane->setEnabled(false);
@@ -219,11 +261,11 @@ bool CMainFrame::CreateToolBar() {
 
 bool CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
-  m_messagePane = new QLabel(Strings::Text(Strings::kIdleMessage), bar);
+  m_messagePane = new QLabel(tr("For Help, press F1"), bar);
   // The message pane shows the idle text whenever no command prompt covers it.
   bar->addWidget(m_messagePane, 1);
-  for (const char* text : {Strings::kIndicatorCaps, Strings::kIndicatorNum, Strings::kIndicatorScroll}) {
-    auto* pane = new QLabel(Strings::Text(text), bar);
+  for (const QString& text : {tr("CAP"), tr("NUM"), tr("SCRL")}) {
+    auto* pane = new QLabel(text, bar);
     pane->setAlignment(Qt::AlignCenter);
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
@@ -320,6 +362,11 @@ void CMainFrame::CreateMenus() {
 
   m_mainMenus = {m_mainFileMenu, makeViewMenu(), makeHelpMenu()};
   m_gameMenus = {m_gameFileMenu, editMenu, makeViewMenu(), m_windowMenu, makeHelpMenu()};
+
+  // Made after the menus, so that it goes after them when the frame is destroyed.
+  auto* menuStyle = new CMenuStyle;
+  menuStyle->setParent(this);
+  for (QMenu* menu : m_mainMenus + m_gameMenus) menu->setStyle(menuStyle);
 }
 
 void CMainFrame::ShowMenuSet(bool withGame) {
@@ -359,7 +406,7 @@ void CMainFrame::UpdateWindowMenu() {
     title.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = m_windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
-    item->setStatusTip(Strings::Text(Strings::kScActivate));
+    item->setStatusTip(tr("Activate this window"));
     item->setCheckable(true);
     item->setChecked(window == current);
     connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
@@ -383,13 +430,13 @@ CDocument* CMainFrame::ActiveDocument() const {
   return frame != nullptr ? frame->GetDocument() : nullptr;
 }
 
-QWidget* CMainFrame::ActiveView() const {
+CView* CMainFrame::ActiveView() const {
   CChildFrame* frame = ActiveFrame();
   return frame != nullptr ? frame->GetView() : nullptr;
 }
 
 QString CMainFrame::FrameTitle() const {
-  const QString title = Strings::Text(Strings::kMainTitle);
+  const QString title = MainTitle();
   CChildFrame* frame = ActiveFrame();
   return frame != nullptr ? QStringLiteral("%1 - %2").arg(title, frame->windowTitle()) : title;
 }
@@ -411,7 +458,7 @@ void CMainFrame::UpdateFrame() {
   }
 
   // Undo follows the active view.
-  QWidget* view = active ? frame->GetView() : nullptr;
+  CView* view = active ? frame->GetView() : nullptr;
   auto* board = qobject_cast<CNARDUView*>(view);
   if (view != m_undoSource) {
     disconnect(m_undoConnection);
@@ -441,9 +488,16 @@ void CMainFrame::OnFilePrintPreview() {
   view->OnFilePrintPreview(*m_printer);
 }
 
+// The print dialog in its set-up form: the printer and its options, without pages or copies, and OK in
+// place of Print. What is chosen stays in the shared printer, where Print and Print Preview find it.
 void CMainFrame::OnFilePrintSetup() {
   if (m_printer == nullptr) return;
-  QPageSetupDialog dialog(m_printer, this);
+  QPrintDialog dialog(m_printer, this);
+  dialog.setWindowTitle(tr("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
+  }
   dialog.exec();
 }
 
@@ -455,7 +509,7 @@ void CMainFrame::OnHelp() {
 }
 
 void CMainFrame::OnContextHelp() {
-  statusBar()->showMessage(Strings::Text(Strings::kContextHelpMessage), 4000);
+  statusBar()->showMessage(tr("Select an object on which to get Help"), 4000);
   QWhatsThis::enterWhatsThisMode();
 }
 

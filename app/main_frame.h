@@ -11,6 +11,7 @@ class CChildFrame;
 class CDocument;
 class CHelpDialog;
 class CMultiDocTemplate;
+class CView;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -74,7 +75,7 @@ class CMainFrame : public QMainWindow {
   // The game window that commands act on, its document and its view; null without one.
   CChildFrame* ActiveFrame() const;
   CDocument* ActiveDocument() const;
-  QWidget* ActiveView() const;
+  CView* ActiveView() const;
 
   // The title: "NARDU", or "NARDU - " and the active game window's title.
   QString FrameTitle() const;
@@ -104,7 +105,11 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   bool CreateToolBar();
   bool CreateStatusBar();
-  QAction* MakeAction(const char* text, const char* prompt, const char* themeIcon = nullptr,
+  // The main window's title without a game window.
+  static QString MainTitle();
+  // An action with its menu text and its status-bar prompt and tool tip (the prompt, a line feed, the
+  // tip), optionally with an icon from the theme or the bundled one.
+  QAction* MakeAction(const QString& text, const QString& promptAndTip, const char* themeIcon = nullptr,
                       const char* fallbackIcon = nullptr);
   void FillFileMenu(QMenu* menu, bool withGame);
   void UpdateRecentFiles();

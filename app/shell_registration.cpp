@@ -7,8 +7,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "app/strings.h"
-
 namespace {
 
 // The icon sizes bundled in the resources, as (size, application icon, document icon).
@@ -52,6 +50,13 @@ bool WriteIfDifferent(const QString& path, const QByteArray& bytes, QStringList&
     return false;
   }
   return true;
+}
+
+// A text file compiled into the program's resources (the build fails without it).
+QString ResourceText(const char* resource) {
+  QFile file(QString::fromLatin1(resource));
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
 }
 
 // Starts a database tool on a folder and lets it run on its own, quietly: an argument list, no shell.
@@ -109,42 +114,13 @@ std::optional<QString> QuoteExecArgument(const QString& argument) {
 }
 
 QString MimePackageXml() {
-  return QStringLiteral(
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-             "  <mime-type type=\"%1\">\n"
-             "    <comment>%2</comment>\n"
-             "    <icon name=\"application-x-nardu\"/>\n"
-             "    <glob pattern=\"*.nrd\"/>\n"
-             "  </mime-type>\n"
-             "</mime-info>\n")
-      .arg(QLatin1String(kNarduMimeType), Strings::DocumentTypeField(6));
+  return ResourceText(":/nardu-mime.xml");
 }
 
 std::optional<QString> DesktopEntry(const QString& programPath) {
   const std::optional<QString> program = QuoteExecArgument(programPath);
   if (!program) return std::nullopt;
-  return QStringLiteral(
-             "[Desktop Entry]\n"
-             "Type=Application\n"
-             "Name=NARDU\n"
-             "GenericName=Xiangqi\n"
-             "Comment=Play Chinese chess against the computer\n"
-             "Exec=%1 %f\n"
-             "Icon=nardu\n"
-             "Terminal=false\n"
-             "MimeType=%2;\n"
-             "Categories=Game;BoardGame;\n"
-             "Actions=Open;Print;\n"
-             "\n"
-             "[Desktop Action Open]\n"
-             "Name=Open\n"
-             "Exec=%1 %f\n"
-             "\n"
-             "[Desktop Action Print]\n"
-             "Name=Print\n"
-             "Exec=%1 --print %f\n")
-      .arg(*program, QLatin1String(kNarduMimeType));
+  return ResourceText(":/nardu.desktop.in").replace(QStringLiteral("@NARDU_PROGRAM@"), *program);
 }
 
 CShellRegistrationResult RegisterShellFileTypes(const QString& programPath, const QString& dataHome,

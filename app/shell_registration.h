@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <optional>
 
-inline constexpr const char* kNarduMimeType = "application/x-nardu";
-
 // The program's icon and the saved-game icon, each with every size bundled in the resources, so that a
 // window or label takes the one that fits its size and the screen's pixel ratio.
 QIcon ProgramIcon();
@@ -23,11 +21,12 @@ QString UserDataHome();
 // that a desktop entry cannot carry safely (control characters such as a line feed).
 std::optional<QString> QuoteExecArgument(const QString& argument);
 
-// The shared-mime-info package of the saved-game type (mime/packages/nardu.xml).
+// The shared-mime-info package of the saved-game type (mime/packages/nardu.xml), as the resources hold it.
 QString MimePackageXml();
 
-// The desktop entry (applications/nardu.desktop) that starts the program at `programPath`; nothing when
-// the path cannot be written into one safely.
+// The desktop entry (applications/nardu.desktop) that starts the program at `programPath`: the resources'
+// template with the quoted path in its Exec lines; nothing when the path cannot be written into one
+// safely.
 std::optional<QString> DesktopEntry(const QString& programPath);
 
 struct CShellRegistrationResult {

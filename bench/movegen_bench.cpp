@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/bench_suite.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // questions, which ask the rules on the search board loaded from the real game.
 #include <optional>
 
+#include "rules/board_checks.h"
 #include "rules/game.h"
 #include "rules/tables.h"
 
@@ -9,17 +10,6 @@ namespace {
 
 bool IsSquare(int16_t square) {
   return square >= 0 && square < kSquareCount;
-}
-
-// Whether each colour still has its king in its palace. After a king has been taken the game is over and
-// the rules, which look for both kings, are not asked about the position.
-bool BothKingsStand(const uint8_t* piece, const uint8_t* color) {
-  for (int c = BLACK; c <= RED; ++c) {
-    bool found = false;
-    for (int16_t square : kPalace[c]) found = found || (piece[square] == KING && color[square] == c);
-    if (!found) return false;
-  }
-  return true;
 }
 
 // Whether the rules leave the side to move a move on the board, whatever the game's length: only the

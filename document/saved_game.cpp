@@ -5,24 +5,13 @@
 #include <string>
 
 #include "document/archive.h"
+#include "rules/board_checks.h"
 #include "rules/game.h"
-#include "rules/tables.h"
 
 namespace {
 
 inline constexpr size_t kHeaderAndBoardBytes = 8 + 2 * kSquareCount;
 inline constexpr size_t kRecordBytes = 8;
-
-const char* ColorName(int color) {
-  return color == RED ? "RED" : "BLACK";
-}
-
-bool InPalace(int square, int color) {
-  for (int16_t palaceSquare : kPalace[color]) {
-    if (palaceSquare == square) return true;
-  }
-  return false;
-}
 
 // The real game as it is read from a file, checked before it replaces the game.
 struct SavedGame {
@@ -55,7 +44,7 @@ std::string CheckBoard(const uint8_t* piece, const uint8_t* color, int missingKi
              " without a colour";
     }
     if (p == KING) {
-      if (!InPalace(s, c)) {
+      if (!IsInPalace(s, c)) {
         return std::string("the ") + ColorName(c) + " king stands outside its palace, on square " +
                std::to_string(s);
       }
@@ -71,7 +60,8 @@ std::string CheckBoard(const uint8_t* piece, const uint8_t* color, int missingKi
   return "";
 }
 
-std::string MoveName(int index, const HistoryRecord& record) {
+// How a reason names a record of the history: "move 3 (70 to 67)", in the file's own square numbers.
+std::string RecordName(int index, const HistoryRecord& record) {
   return "move " + std::to_string(index + 1) + " (" + std::to_string(record.from) + " to " +
          std::to_string(record.to) + ")";
 }
@@ -91,18 +81,18 @@ std::string CheckHistory(const SavedGame& game) {
   for (int i = game.count - 1; i >= 0; --i, mover = 1 - mover) {
     const HistoryRecord& record = game.history[i];
     if (record.from < 0 || record.from >= kSquareCount || record.to < 0 || record.to >= kSquareCount) {
-      return MoveName(i, record) + " names a square outside 0 to 89";
+      return RecordName(i, record) + " names a square outside 0 to 89";
     }
-    if (record.from == record.to) return MoveName(i, record) + " does not leave its square";
+    if (record.from == record.to) return RecordName(i, record) + " does not leave its square";
     if (record.captured < 0 || record.captured > EMPTY) {
-      return MoveName(i, record) + " captured the piece code " + std::to_string(record.captured);
+      return RecordName(i, record) + " captured the piece code " + std::to_string(record.captured);
     }
     if (color[record.to] != mover) {
-      return MoveName(i, record) + " does not fit the board: square " + std::to_string(record.to) +
+      return RecordName(i, record) + " does not fit the board: square " + std::to_string(record.to) +
              " holds no " + ColorName(mover) + " piece";
     }
     if (piece[record.from] != EMPTY) {
-      return MoveName(i, record) + " does not fit the board: square " + std::to_string(record.from) +
+      return RecordName(i, record) + " does not fit the board: square " + std::to_string(record.from) +
              " is not empty";
     }
     piece[record.from] = piece[record.to];
@@ -110,7 +100,7 @@ std::string CheckHistory(const SavedGame& game) {
     piece[record.to] = static_cast<uint8_t>(record.captured);
     color[record.to] = record.captured == EMPTY ? EMPTY : static_cast<uint8_t>(1 - mover);
     const std::string reason = CheckBoard(piece, color, -1);
-    if (!reason.empty()) return "before " + MoveName(i, record) + " " + reason;
+    if (!reason.empty()) return "before " + RecordName(i, record) + " " + reason;
   }
   return "";
 }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/uci.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -7,11 +7,6 @@
 
 #include "rules/game.h"
 
-// The deepest iteration that go depth, go infinite and the clocks take. A full-width ply lists at most
-// 119 moves (two rooks and two cannons 17 each, two knights 8, the king 4, the advisors 4, two elephants 4
-// each, five pawns 3 each), so 16 of them leave more than 2000 of the move list's 4096 entries for the
-// capture search below them.
-inline constexpr int kMaxSearchDepth = 16;
 // The depths that go perft takes.
 inline constexpr int kMaxPerftDepth = 8;
 

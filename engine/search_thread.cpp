@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/uci.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -11,10 +11,11 @@
 #include "book/opening_book.h"
 #include "document/archive.h"
 #include "engine/bench_suite.h"
-#include "engine/fen.h"
 #include "engine/go_command.h"
 #include "engine/search_thread.h"
 #include "nardu_version.h"
+#include "rules/board_checks.h"
+#include "rules/notation.h"
 
 namespace {
 
@@ -50,17 +51,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool BothKingsInPalace(const CGame& game) {
-  int kings[2] = {0, 0};
-  for (int s = 0; s < kSquareCount; ++s) {
-    if (game.m_piece[s] != KING || game.m_color[s] > RED) continue;
-    const int row = s / 9, column = s % 9;
-    const bool inPalace = column >= 3 && column <= 5 && (game.m_color[s] == BLACK ? row <= 2 : row >= 7);
-    if (inPalace) ++kings[game.m_color[s]];
-  }
-  return kings[BLACK] == 1 && kings[RED] == 1;
-}
-
 uint64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) {
   return static_cast<uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
@@ -72,33 +62,6 @@ uint64_t NodesPerSecond(uint64_t nodes, uint64_t microseconds) {
 }
 
 }  // namespace
-
-std::string SquareName(int square) {
-  if (square < 0 || square >= kSquareCount) return "??";
-  std::string name;
-  name += static_cast<char>('a' + square % 9);
-  name += static_cast<char>('0' + 9 - square / 9);
-  return name;
-}
-
-std::string MoveName(Move move) {
-  if (move.from < 0 || move.from >= kSquareCount || move.to < 0 || move.to >= kSquareCount) return "(none)";
-  return SquareName(move.from) + SquareName(move.to);
-}
-
-bool ParseMove(const std::string& text, Move* move) {
-  if (text.size() != 4) return false;
-  int16_t squares[2];
-  for (int i = 0; i < 2; ++i) {
-    const char file = static_cast<char>(std::tolower(static_cast<unsigned char>(text[2 * i])));
-    const char rank = text[2 * i + 1];
-    if (file < 'a' || file > 'i' || rank < '0' || rank > '9') return false;
-    squares[i] = static_cast<int16_t>((9 - (rank - '0')) * 9 + (file - 'a'));
-  }
-  move->from = squares[0];
-  move->to = squares[1];
-  return true;
-}
 
 BenchResult RunBench() {
   BenchResult result;
@@ -375,7 +338,7 @@ void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) 
 }
 
 bool CUciEngine::Playable() {
-  if (BothKingsInPalace(*m_game)) return true;
+  if (BothKingsStand(m_game->m_piece, m_game->m_color)) return true;
   Error("the position lacks a king; the game is over");
   return false;
 }

@@ -17,13 +17,6 @@ struct GoCommand;
 // The longest command line taken; the rest of a longer line is read and thrown away.
 inline constexpr size_t kMaxCommandLength = 64 * 1024;
 
-// The coordinate name of a square: file a-i from RED's left, rank 0-9 from RED's side (85 is "e0").
-std::string SquareName(int square);
-// The coordinate name of a move ("h2e2"), or "(none)" when it is no move.
-std::string MoveName(Move move);
-// Reads a move in coordinates; false when the text is not a pair of squares.
-bool ParseMove(const std::string& text, Move* move);
-
 // What the bench command measured.
 struct BenchResult {
   uint64_t nodes = 0;         // the search's moves over the whole suite: its signature

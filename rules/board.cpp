@@ -1,9 +1,11 @@
 // The game object's construction and the operations on the search board: counting pieces, loading the
 // search board from the real game, and making and taking back moves.
 #include <algorithm>
+#include <array>
 
 #include "rules/game.h"
 #include "rules/tables.h"
+#include "search/evaluation_terms.h"
 
 CGame::CGame()
     : m_side(RED),
@@ -15,6 +17,7 @@ CGame::CGame()
       m_searchXside(BLACK),
       m_ply(0),
       m_historyDepth(0),
+      m_pieceSquareBalance(0),
       m_followPv(0),
       m_searchNodes(0),
       m_searchPollAt(UINT64_MAX),
@@ -29,19 +32,56 @@ CGame::CGame()
   std::fill(std::begin(m_genEnd), std::end(m_genEnd), static_cast<int16_t>(0));
   std::fill(std::begin(m_moveHistory), std::end(m_moveHistory), HistoryRecord{-1, -1, EMPTY});
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
+  for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
   std::fill(std::begin(m_pv), std::end(m_pv), kNoMove);
 }
 
 CGame::~CGame() = default;
 
+namespace {
+
+// How a move of side changes the piece-square balance: the mover's value on its new point instead of its
+// old one, and the taken piece's value gone (the EMPTY row holds 0).
+inline int BalanceChange(int side, int mover, int taken, int from, int to) {
+  const auto& value = kSignedPieceSquare.value;
+  return value[mover][side][to] - value[mover][side][from] - value[taken][1 - side][to];
+}
+
+// The bit of each point in a colour's set, as the two words of the set.
+struct PointBit {
+  uint64_t word[2];
+};
+constexpr std::array<PointBit, kSquareCount> MakePointBits() {
+  std::array<PointBit, kSquareCount> bits{};
+  for (int s = 0; s < kSquareCount; ++s) bits[s].word[s / 64] = uint64_t{1} << (s % 64);
+  return bits;
+}
+constexpr std::array<PointBit, kSquareCount> kPointBits = MakePointBits();
+
+// Moves a piece of a colour in that colour's set, or (with from and to the same) puts a point into or
+// takes it out of the set.
+inline void TogglePoints(uint64_t (&bits)[2], int from, int to) {
+  bits[0] ^= kPointBits[from].word[0] ^ kPointBits[to].word[0];
+  bits[1] ^= kPointBits[from].word[1] ^ kPointBits[to].word[1];
+}
+inline void TogglePoint(uint64_t (&bits)[2], int square) {
+  bits[0] ^= kPointBits[square].word[0];
+  bits[1] ^= kPointBits[square].word[1];
+}
+
+}  // namespace
+
 void CGame::CountPieces() {
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
+  for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
   for (int s = 0; s < kSquareCount; ++s) {
     const int piece = m_searchPiece[s];
     const int color = m_searchColor[s];
+    if (color == BLACK || color == RED) TogglePoint(m_colorBits[color], s);
     // A damaged board could pair a piece with no colour; such a point is not counted.
     if (piece < KING + 1 && (color == BLACK || color == RED)) ++m_pieceCount[color][piece];
   }
+  m_pieceSquareBalance = static_cast<int16_t>(PieceSquareBalance(m_searchPiece, m_searchColor));
 }
 
 void CGame::LoadSearchBoard() {
@@ -63,9 +103,15 @@ void CGame::ResetPly() {
 bool CGame::MakeMove(Move move) {
   const int from = move.from;
   const int to = move.to;
+  const int mover = m_searchPiece[from];
   const int taken = m_searchPiece[to];
   if (taken != EMPTY) --m_pieceCount[m_searchXside][taken];
+  m_pieceSquareBalance =
+      static_cast<int16_t>(m_pieceSquareBalance + BalanceChange(m_searchSide, mover, taken, from, to));
   m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
+  // The sets follow the colour array point for point.
+  if (taken != EMPTY) TogglePoint(m_colorBits[m_searchColor[to]], to);
+  TogglePoints(m_colorBits[m_searchColor[from]], from, to);
   m_searchPiece[to] = m_searchPiece[from];
   m_searchPiece[from] = EMPTY;
   m_searchColor[to] = m_searchColor[from];
@@ -81,12 +127,17 @@ void CGame::UnmakeMove() {
   --m_ply;
   std::swap(m_searchSide, m_searchXside);
   const HistoryRecord& record = m_moveHistory[m_historyDepth];
+  m_pieceSquareBalance =
+      static_cast<int16_t>(m_pieceSquareBalance - BalanceChange(m_searchSide, m_searchPiece[record.to],
+                                                                record.captured, record.from, record.to));
   m_searchPiece[record.from] = m_searchPiece[record.to];
   m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
+  TogglePoints(m_colorBits[m_searchColor[record.to]], record.from, record.to);
   m_searchColor[record.from] = m_searchColor[record.to];
   m_searchColor[record.to] = EMPTY;
   if (record.captured != EMPTY) {
     m_searchColor[record.to] = static_cast<uint8_t>(m_searchXside);
+    TogglePoint(m_colorBits[m_searchXside], record.to);
     ++m_pieceCount[m_searchXside][record.captured];
   }
 }

@@ -54,13 +54,17 @@ inline constexpr int kMaxPly = 1000;        // per-ply list bounds and principal
 // The longest game the program plays: after this many moves no move is legal, and a game that reaches
 // it without a win is drawn.
 inline constexpr int kMaxGameMoves = 1000;
-// The deepest search line is 4 full-width plies and 31 captures; a legality test inside the deepest
-// node makes one more move. The history keeps room for that on top of the longest game.
-inline constexpr int kSearchHistoryReserve = 40;
-inline constexpr int kHistorySize = kMaxGameMoves + kSearchHistoryReserve;
+// The most plies a search line adds on top of its full-width depth: 31 captures (every piece but the
+// kings, then a king) and one more move made by a legality test inside the deepest node.
+inline constexpr int kCaptureLineReserve = 32;
+// The deepest full-width search whose line the history keeps room for on top of the longest game (the
+// program searches 4 plies; the engine front end may ask for more). A deeper request is held to what fits.
+inline constexpr int kMaxSearchDepth = 8;
+inline constexpr int kHistorySize = kMaxGameMoves + kMaxSearchDepth + kCaptureLineReserve;
 
 // The depth of the computer's search.
 inline constexpr int kSearchDepth = 4;
+static_assert(kSearchDepth <= kMaxSearchDepth);
 
 // A move: from-square and to-square; from = -1 means no move. Held in 32 bits, from in the low half.
 struct Move {
@@ -114,7 +118,7 @@ class CGame {
   virtual ~CGame();
 
   // ---- board model (rules/board.cpp) ----
-  // Recomputes m_pieceCount from the search board.
+  // Recomputes m_pieceCount, m_pieceSquareBalance and m_colorBits from the search board.
   void CountPieces();
   // Makes the search board a copy of the real game, with the search history right above the game's moves.
   void LoadSearchBoard();
@@ -211,6 +215,13 @@ class CGame {
   HistoryRecord m_moveHistory[kHistorySize];
   int16_t m_historyDepth;
   int8_t m_pieceCount[2][7];
+  // The evaluation's piece-square term on the search board, BLACK's total minus RED's: set by CountPieces
+  // and kept up to date by MakeMove and UnmakeMove, so that the evaluation never walks the board for it.
+  int16_t m_pieceSquareBalance;
+  // The points of each colour on the search board as a set, a bit per square (squares 0-63 in the first
+  // word, 64-89 in the second): set by CountPieces and kept by MakeMove and UnmakeMove, so that the move
+  // generator finds the pieces and the ends of rays without reading the board.
+  uint64_t m_colorBits[2][2];
 
   Move m_pv[kMaxPly];
   uint32_t m_followPv;
@@ -230,6 +241,5 @@ void SetBusyIndicator(void (*indicator)(bool busy));
 // The piece-square tables of the evaluation, per kind (PAWN to KING), colour and square.
 extern const int8_t (&kPieceSquare)[7][2][kSquareCount];
 
-// The piece-square term of the evaluation, BLACK's total minus RED's, as the portable loop computes it.
-// Evaluate uses processor-specific code where it has it, which must give the same.
-int PortablePieceSquareBalance(const uint8_t* piece, const uint8_t* color);
+// The piece-square term of the evaluation on a board, BLACK's total minus RED's, summed point by point.
+int PieceSquareBalance(const uint8_t* piece, const uint8_t* color);

@@ -21,6 +21,7 @@
 
 #include "rules/game.h"
 #include "rules/square_set.h"
+#include "rules/step_tables.h"
 #include "rules/tables.h"
 
 // Part of the move generator, included by rules/movegen.cpp only: local to that translation unit, so that
@@ -50,6 +51,55 @@ constexpr KingRelation MakeKingRelation() {
 }
 constexpr KingRelation kKingRelation = MakeKingRelation();
 
+// The palace points of each colour as bits of the word of the square set that holds them (BLACK's in the
+// first word, RED's in the second), and each palace point's place in kPalace.
+constexpr uint64_t MakePalaceWord(int color) {
+  uint64_t word = 0;
+  for (const int16_t square : kPalace[color]) word |= uint64_t{1} << (square % 64);
+  return word;
+}
+constexpr uint64_t kPalaceWord[2] = {MakePalaceWord(BLACK), MakePalaceWord(RED)};
+static_assert(kPalace[BLACK][8] < 64 && kPalace[RED][0] >= 64);
+
+constexpr std::array<int8_t, kSquareCount> MakePalaceSlot() {
+  std::array<int8_t, kSquareCount> slot{};
+  for (int color = 0; color < 2; ++color) {
+    for (int i = 0; i < 9; ++i) slot[kPalace[color][i]] = static_cast<int8_t>(i);
+  }
+  return slot;
+}
+constexpr std::array<int8_t, kSquareCount> kPalaceSlot = MakePalaceSlot();
+
+// The square offset of the first step of each ray: left, right, up, down.
+constexpr int kRayStep[4] = {-1, 1, -9, 9};
+
+// For each palace point a king can stand on (numbered as in kKingRelation): the points from which an
+// enemy knight would attack it, in the order of the knight directions, each with its leg point, and those
+// points as a set.
+struct KnightCheck {
+  int8_t knight = -1;  // -1: off the board
+  int8_t leg = -1;
+};
+struct KingKnights {
+  KnightCheck check[8];
+  SquareBits reach;
+};
+constexpr std::array<KingKnights, 18> MakeKingKnights() {
+  std::array<KingKnights, 18> knights{};
+  for (int slot = 0; slot < 18; ++slot) {
+    const int king = kPalace[slot / 9][slot % 9];
+    for (int d = 0; d < 8; ++d) {
+      const int t = kMailbox[kMailboxIndex[king] + kMoveOffsets[KNIGHT][d]];
+      if (t == -1) continue;
+      knights[slot].check[d] =
+          KnightCheck{static_cast<int8_t>(t), static_cast<int8_t>(king + kKnightCheckLeg[d])};
+      knights[slot].reach |= Bit(t);
+    }
+  }
+  return knights;
+}
+constexpr std::array<KingKnights, 18> kKingKnights = MakeKingKnights();
+
 // What the position before the move tells about the own king and the history, for one generation.
 class CLegalityShortcut {
  public:
@@ -68,10 +118,11 @@ class CLegalityShortcut {
   bool IsLegal(int from, int to, int kind);
 
  private:
-  void PrepareKing();
-  bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
+  // The rare and the once-per-generation steps stay out of the generator's loops.
+  [[gnu::noinline]] void PrepareKing();
+  [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
   bool RayAttacksKing(int direction, int from, int to) const;
-  bool KingAttackedAfter(int from, int to) const;
+  [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
   int Third(int direction) const;
 
@@ -94,6 +145,8 @@ class CLegalityShortcut {
   int m_first[4];
   int m_second[4];
   mutable int m_third[4];
+  SquareBits m_occupied;  // every piece of the board
+  SquareBits m_danger;    // the points of the king's rays with an enemy piece, and the legs of its knights
 
   // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
   // points those records reached, and the points the current piece's way back passes.
@@ -104,12 +157,21 @@ class CLegalityShortcut {
   SquareBits m_chain;
 };
 
-inline void CLegalityShortcut::PrepareKing() {
+void CLegalityShortcut::PrepareKing() {
   m_kingKnown = true;
-  int slot = 0;
-  for (; slot < 9; ++slot) {
-    if (m_piece[kPalace[m_side][slot]] == KING) {
-      m_king = kPalace[m_side][slot];
+  const CGame& g = m_game;
+  const SquareBits enemy{g.m_colorBits[m_xside][0], g.m_colorBits[m_xside][1]};
+  m_occupied = SquareBits{g.m_colorBits[m_side][0] | enemy.low, g.m_colorBits[m_side][1] | enemy.high};
+  // The first palace point in kPalace order (square order) that holds a king: a palace lies in one word
+  // of the set.
+  const int wordStart = m_side == BLACK ? 0 : 64;
+  int slot = -1;
+  for (uint64_t points = (m_side == BLACK ? m_occupied.low : m_occupied.high) & kPalaceWord[m_side];
+       points != 0; points &= points - 1) {
+    const int square = wordStart + std::countr_zero(points);
+    if (m_piece[square] == KING) {
+      m_king = square;
+      slot = 9 * m_side + kPalaceSlot[square];
       break;
     }
   }
@@ -118,36 +180,39 @@ inline void CLegalityShortcut::PrepareKing() {
   m_behind = m_side == BLACK ? 2 : 3;
 
   // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first two pieces of each
-  // ray for the moves to come.
+  // ray for the moves to come. A ray without an enemy piece attacks the king neither now nor after any
+  // move of the side to move; the points of the other rays make up the danger set.
   for (int direction = 0; direction < 4; ++direction) {
-    const int offset = kMoveOffsets[ROOK][direction];
     m_first[direction] = m_second[direction] = -1;
     m_third[direction] = -2;
-    int m = m_kingIndex + offset;
-    int t = kMailbox[m];
-    while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
-    if (t == -1) continue;
-    m_first[direction] = t;
-    if (m_color[t] == m_xside) {
-      const int piece = m_piece[t];
+    const SquareBits ray = kRays[m_king][direction];
+    if ((enemy & ray).IsEmpty()) continue;
+    m_danger |= ray;
+    SquareBits pieces = m_occupied & ray;
+    const int first = NearestSquare(pieces, direction);
+    m_first[direction] = first;
+    if (m_color[first] == m_xside) {
+      const int piece = m_piece[first];
       if (piece == ROOK || piece == KING) return;
-      if (piece == PAWN && m == m_kingIndex + offset && direction != m_behind) return;
+      if (piece == PAWN && first == m_king + kRayStep[direction] && direction != m_behind) return;
     }
-    t = kMailbox[m += offset];
-    while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
-    if (t == -1) continue;
-    m_second[direction] = t;
-    if (IsEnemy(t, CANNON)) return;
+    pieces &= ~Bit(first);
+    if (pieces.IsEmpty()) continue;
+    const int second = NearestSquare(pieces, direction);
+    m_second[direction] = second;
+    if (IsEnemy(second, CANNON)) return;
   }
-  for (int d = 0; d < 8; ++d) {
-    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
-    if (t != -1 && m_color[t] == m_xside && m_piece[t] == KNIGHT &&
-        m_color[m_king + kKnightCheckLeg[d]] == EMPTY) {
-      return;
+  // Knights: one that attacks now, and the leg points of those that a move could let through.
+  const KingKnights& knights = kKingKnights[slot];
+  if (!(enemy & knights.reach).IsEmpty()) {
+    for (const KnightCheck& check : knights.check) {
+      if (check.knight < 0 || m_color[check.knight] != m_xside || m_piece[check.knight] != KNIGHT) continue;
+      if (m_color[check.leg] == EMPTY) return;
+      m_danger |= Bit(check.leg);
     }
   }
   m_fullTest = false;
-  m_relation = kKingRelation[9 * m_side + slot].data();
+  m_relation = kKingRelation[slot].data();
 }
 
 inline bool CLegalityShortcut::IsEnemy(int square, int kind) const {
@@ -159,11 +224,8 @@ inline int CLegalityShortcut::Third(int direction) const {
   if (m_third[direction] == -2) {
     m_third[direction] = -1;
     if (m_second[direction] >= 0) {
-      const int offset = kMoveOffsets[ROOK][direction];
-      int m = kMailboxIndex[m_second[direction]] + offset;
-      int t = kMailbox[m];
-      while (t != -1 && m_color[t] == EMPTY) t = kMailbox[m += offset];
-      m_third[direction] = t;
+      const SquareBits pieces = m_occupied & kRays[m_second[direction]][direction];
+      if (!pieces.IsEmpty()) m_third[direction] = NearestSquare(pieces, direction);
     }
   }
   return m_third[direction];
@@ -231,10 +293,10 @@ inline bool CLegalityShortcut::RayAttacksKing(int direction, int from, int to) c
 // A move that leaves one ray of the king and enters another changes each ray in one point only, which
 // the first pieces of the rays answer; a move along one ray changes it in two points, and that ray is
 // walked.
-inline bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
+// The move touches a line or a knight leg point of the king (the caller has looked).
+bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
   const int fromRelation = m_relation[from];
   const int toRelation = m_relation[to];
-  if ((fromRelation | toRelation) == 0) return false;
   const int fromRay = (fromRelation & 7) - 1;
   const int toRay = (toRelation & 7) - 1;
   if (fromRay >= 0 && fromRay == toRay) {
@@ -270,12 +332,14 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   if (!m_kingKnown) PrepareKing();
   const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
   if (m_fullTest || kind == KING) return MadeMoveIsLegal(from, to, true, testRepetition);
-  if (KingAttackedAfter(from, to)) return false;
+  // A move that touches no ray of the king with an enemy piece on it, and no leg point of an enemy knight
+  // next to the king, leaves the king as safe as it was.
+  if ((Has(m_danger, from) || Has(m_danger, to)) && KingAttackedAfter(from, to)) return false;
   return !testRepetition || MadeMoveIsLegal(from, to, false, true);
 }
 
 // The legality test on the board after the move, as IsLegalMove makes it.
-inline bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
   CGame& g = m_game;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
   bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);

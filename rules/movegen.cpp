@@ -174,7 +174,7 @@ template <bool capturesOnly>
 void CGenerator::Run() {
   const CGame& g = m_game;
   if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
-  m_sets = ReadBoardSets(m_color, m_side);
+  m_sets = BoardSetsOf(g, m_side);
   if (!capturesOnly) m_legality.PrepareRepetition();
   // Squares 0-63, then 64-89.
   const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};

@@ -1,11 +1,10 @@
-// A set of board points, a bit per square, and the reader that turns the colour array into the sets of
-// own, enemy and occupied points. The move generator uses them to find captures along rays without
+// A set of board points, a bit per square, and the sets of own, enemy and occupied points that the
+// search board keeps. The move generator uses them to find captures along rays without
 // walking the empty points.
 #pragma once
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "rules/game.h"
 
@@ -52,24 +51,6 @@ inline int NearestSquare(SquareBits set, int direction) {
   return (direction & 1) ? LowestSquare(set) : HighestSquare(set);
 }
 
-// Eight points of the board as one word, point i in byte i.
-inline uint64_t EightPoints(const uint8_t* points) {
-  uint64_t word = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&word, points, sizeof word);
-  } else {
-    for (int i = 0; i < 8; ++i) word |= static_cast<uint64_t>(points[i]) << (8 * i);
-  }
-  return word;
-}
-
-// The lowest bits of the eight bytes of a word gathered into bits 0-7: the multiplication moves the bit
-// of byte i to bit 56 + i, and no two partial products meet.
-constexpr uint64_t kByteOnes = 0x0101010101010101;
-inline uint64_t GatherLowBits(uint64_t word) {
-  return ((word & kByteOnes) * 0x0102040810204080) >> 56;
-}
-
 // The points of the side to move, of the enemy, and all occupied points.
 struct BoardSets {
   SquareBits own;
@@ -77,24 +58,10 @@ struct BoardSets {
   SquareBits occupied;
 };
 
-// Reads the sets from a colour array, eight points at a time. A colour code's lowest bit is set for RED
-// and for an empty point, its second bit only for an empty point.
-static_assert(BLACK == 0 && RED == 1 && EMPTY == 7);
-inline BoardSets ReadBoardSets(const uint8_t* color, int side) {
-  uint64_t black[2] = {0, 0};
-  uint64_t red[2] = {0, 0};
-  auto read = [&](int first, int word, int shift) {
-    const uint64_t points = EightPoints(color + first);
-    const uint64_t empty = points >> 1;
-    black[word] |= GatherLowBits(~points) << shift;
-    red[word] |= GatherLowBits(points & ~empty) << shift;
-  };
-  for (int first = 0; first < 64; first += 8) read(first, 0, first);
-  for (int first = 64; first < 88; first += 8) read(first, 1, first - 64);
-  // Points 88 and 89, read with the six before them, which are read again unchanged.
-  read(kSquareCount - 8, 1, kSquareCount - 8 - 64);
-  const uint64_t* own = side == BLACK ? black : red;
-  const uint64_t* enemy = side == BLACK ? red : black;
+// The sets of a side to move, from the colour sets the search board keeps.
+inline BoardSets BoardSetsOf(const CGame& game, int side) {
+  const uint64_t(&own)[2] = game.m_colorBits[side];
+  const uint64_t(&enemy)[2] = game.m_colorBits[1 - side];
   return BoardSets{SquareBits{own[0], own[1]}, SquareBits{enemy[0], enemy[1]},
                    SquareBits{own[0] | enemy[0], own[1] | enemy[1]}};
 }

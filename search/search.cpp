@@ -14,9 +14,6 @@ constexpr int16_t kInfinity = 20000;
 constexpr int16_t kKingCaptureScore = 1000;
 // Raises the remembered capture of a quiescence ply above every other capture score (at most 700).
 constexpr int16_t kPvBoost = 1000;
-// The most plies a line can add on top of its full-width depth: 31 captures (every piece but the kings,
-// then a king), and one more move made by a legality test inside the deepest node.
-constexpr int kCaptureLineReserve = 32;
 // How many search moves pass between two questions to the search limits (about a millisecond).
 constexpr uint64_t kSearchPollInterval = 4096;
 

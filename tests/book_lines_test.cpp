@@ -66,10 +66,10 @@ TEST_F(ShippedBook, EveryLineIsALegalGame) {
     for (size_t i = 0; i + 1 < line.size(); i += 2) {
       const auto from = static_cast<int16_t>(static_cast<uint8_t>(line[i]));
       const auto to = static_cast<int16_t>(static_cast<uint8_t>(line[i + 1]));
-      ASSERT_EQ(game.CanPlayMove(from, to), 1) << "book line " << index + 1 << ", move " << i / 2 + 1;
-      ASSERT_EQ(game.PlayMove(from, to), 0) << "book line " << index + 1 << " takes a king";
-      game.SwapSides();
-      ASSERT_EQ(game.HasLegalMove(), 1) << "book line " << index + 1 << " ends the game";
+      const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN);
+      ASSERT_NE(result, TURN_ILLEGAL) << "book line " << index + 1 << ", move " << i / 2 + 1;
+      ASSERT_NE(result, TURN_KING_TAKEN) << "book line " << index + 1 << " takes a king";
+      ASSERT_NE(result, TURN_NO_REPLY) << "book line " << index + 1 << " ends the game";
     }
   }
 }
@@ -97,9 +97,7 @@ TEST_F(ShippedBook, AnswersTheNamedOpenings) {
   for (const Case& c : cases) {
     CGame game;
     game.NewGame();
-    ASSERT_EQ(game.CanPlayMove(c.first.from, c.first.to), 1) << c.name;
-    game.PlayMove(c.first.from, c.first.to);
-    game.SwapSides();
+    ASSERT_NE(game.PlayTurn(c.first.from, c.first.to, GAME_COMPUTER_TURN), TURN_ILLEGAL) << c.name;
     game.LoadSearchBoard();
     EXPECT_TRUE(game.ProbeBook()) << c.name;
   }

@@ -13,8 +13,8 @@
 #include "book/data_folder.h"
 #include "book/opening_book.h"
 #include "document/archive.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 
 namespace {
 
@@ -274,9 +274,7 @@ TEST_F(Book, TheProgramDataFolderIsTheBuildTreeThenTheInstalledTreeThenTheConfig
 // Plays the moves as the program does: each checked legal first, then played, then the sides swapped.
 void Play(CGame& game, const std::vector<Move>& moves) {
   for (const Move& m : moves) {
-    ASSERT_EQ(game.CanPlayMove(m.from, m.to), 1) << m.from << "-" << m.to;
-    game.PlayMove(m.from, m.to);
-    game.SwapSides();
+    ASSERT_NE(game.PlayTurn(m.from, m.to, GAME_HUMAN_TURN), TURN_ILLEGAL) << m.from << "-" << m.to;
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/clock.h"
 #include "engine/go_command.h"
-#include "engine/uci.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -106,6 +106,9 @@ class CEngineProcess {
     while (std::chrono::steady_clock::now() < deadline) {
       int status = 0;
       if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        // What it wrote before it ended is read to the end of the pipe.
+        while (ReadLine(&line, deadline)) {
+        }
         m_exited = true;
         m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return m_status;

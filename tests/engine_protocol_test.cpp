@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/uci.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "tests/engine_process.h"
 #include "tests/test_support.h"
 
@@ -63,17 +63,17 @@ TEST(EngineProtocol, EveryGoIsAnsweredWithOneBestmove) {
     const char* note;  // an info string the engine writes about the command, or null
   };
   const Case cases[] = {
-      {"go depth 20", "info string depth 20 is held to 16, the deepest the search takes"},
+      {"go depth 20", "info string depth 20 is held to 8, the deepest the search takes"},
       {"go depth 3 searchmoves h2e2 b2e2", nullptr},
       {"go quickly", "info string error: go does not know 'quickly'; skipped"},
-      {"go depth four", "info string error: go depth takes a number from 1 to 16, not 'four'; skipped"},
-      {"go depth", "info string error: go depth needs a number from 1 to 16; skipped"},
+      {"go depth four", "info string error: go depth takes a number from 1 to 8, not 'four'; skipped"},
+      {"go depth", "info string error: go depth needs a number from 1 to 8; skipped"},
       {"go movetime soon", "info string error: go movetime takes a number of milliseconds, not 'soon'"},
       {"go nodes 0", "info string error: go nodes takes a positive number, not '0'; skipped"},
       {"go mate 3", "info string error: go mate is not supported"},
       {"go wtime -300 btime -300", nullptr},
       {"go searchmoves", "info string error: searchmoves names no move; every move is searched"},
-      {"go infinite depth 99999999999", "info string depth 99999999999 is held to 16"},
+      {"go infinite depth 99999999999", "info string depth 99999999999 is held to 8"},
   };
   for (const Case& c : cases) {
     CEngineProcess engine;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "book/opening_book.h"
-#include "engine/fen.h"
 #include "engine/uci.h"
 #include "nardu_version.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -86,9 +86,8 @@ TEST(Evaluate, CornerNeedsTheOwnersRookAndKnight) {
   EXPECT_EQ(game->EvaluateMaterial(), 5);
 }
 
-// The piece-square pass is computed many points at a time, by processor-specific code where the processor
-// has it and by the portable loop elsewhere; over positions with pieces on every part of the board both
-// must give the plain sum of the table entries, for either side to move.
+// The piece-square term is the plain sum of the table entries, as loading the search board sets it and as
+// the evaluation reads it, for either side to move.
 TEST(Evaluate, PieceSquareTermIsThePlainSumOfTheTables) {
   for (const char* fen : kBenchPositions) {
     auto game = SearchRootOf(fen);
@@ -98,13 +97,40 @@ TEST(Evaluate, PieceSquareTermIsThePlainSumOfTheTables) {
       if (game->m_searchColor[s] == BLACK) sum += kPieceSquare[piece][BLACK][s];
       if (game->m_searchColor[s] == RED) sum -= kPieceSquare[piece][RED][s];
     }
-    EXPECT_EQ(PortablePieceSquareBalance(game->m_searchPiece, game->m_searchColor), sum) << fen;
+    EXPECT_EQ(PieceSquareBalance(game->m_searchPiece, game->m_searchColor), sum) << fen;
+    EXPECT_EQ(game->m_pieceSquareBalance, sum) << fen;
     for (int side : {RED, BLACK}) {
       game->m_searchSide = static_cast<int16_t>(side);
       game->m_searchXside = static_cast<int16_t>(1 - side);
       EXPECT_EQ(game->Evaluate(), (side == RED ? -sum : sum) + game->EvaluateMaterial())
           << fen << ", side " << side;
     }
+  }
+}
+
+// Make and take back keep the piece-square term equal to the sum over the board: every legal move two
+// plies deep from each bench position, quiet moves and captures of every kind, the kings' included.
+TEST(Evaluate, PieceSquareTermFollowsMakeAndTakeBack) {
+  for (const char* fen : kBenchPositions) {
+    auto game = SearchRootOf(fen);
+    const int16_t atRoot = game->m_pieceSquareBalance;
+    auto matchesBoard = [&] {
+      return game->m_pieceSquareBalance == PieceSquareBalance(game->m_searchPiece, game->m_searchColor);
+    };
+    game->GenerateMoves();
+    for (int i = game->m_genBegin[0]; i < game->m_genEnd[0]; ++i) {
+      game->MakeMove(Move{game->m_moveList[i].from, game->m_moveList[i].to});
+      ASSERT_TRUE(matchesBoard()) << fen << ", move " << i;
+      game->GenerateMoves();
+      for (int j = game->m_genBegin[1]; j < game->m_genEnd[1]; ++j) {
+        game->MakeMove(Move{game->m_moveList[j].from, game->m_moveList[j].to});
+        ASSERT_TRUE(matchesBoard()) << fen << ", moves " << i << " " << j;
+        game->UnmakeMove();
+      }
+      game->UnmakeMove();
+      ASSERT_TRUE(matchesBoard()) << fen << ", move " << i << " taken back";
+    }
+    EXPECT_EQ(game->m_pieceSquareBalance, atRoot) << fen;
   }
 }
 

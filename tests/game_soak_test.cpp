@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/archive.h"
+#include "rules/board_checks.h"
 #include "rules/game.h"
 #include "rules/tables.h"
 
@@ -35,13 +36,6 @@ Board BoardOf(const CGame& game) {
   return board;
 }
 
-bool InPalace(int square, int color) {
-  for (int16_t palaceSquare : kPalace[color]) {
-    if (palaceSquare == square) return true;
-  }
-  return false;
-}
-
 // Returns "" when the real game keeps the invariants the rules rely on, else what is broken.
 std::string BrokenInvariant(const CGame& game) {
   if (game.m_xside != 1 - game.m_side || (game.m_side != RED && game.m_side != BLACK)) return "sides";
@@ -50,7 +44,7 @@ std::string BrokenInvariant(const CGame& game) {
     if ((game.m_piece[s] == EMPTY) != (game.m_color[s] == EMPTY))
       return "colour of square " + std::to_string(s);
     if (game.m_piece[s] == KING) {
-      if (!InPalace(s, game.m_color[s])) return "king outside its palace on " + std::to_string(s);
+      if (!IsInPalace(s, game.m_color[s])) return "king outside its palace on " + std::to_string(s);
       ++kings[game.m_color[s]];
     }
   }
@@ -77,9 +71,9 @@ TEST(GameSoak, RandomGamesSaveReadAndTakeBackToTheStart) {
       // The ply-0 list that HasLegalMove left is the side's legal moves.
       const int count = game->m_genEnd[0] - game->m_genBegin[0];
       const MoveEntry entry = game->m_moveList[game->m_genBegin[0] + random() % count];
-      ASSERT_EQ(game->CanPlayMove(entry.from, entry.to), 1) << "seed " << seed;
-      over = game->PlayMove(entry.from, entry.to) == 1;
-      game->SwapSides();
+      const TurnResult result = game->PlayTurn(entry.from, entry.to, GAME_HUMAN_TURN);
+      ASSERT_NE(result, TURN_ILLEGAL) << "seed " << seed;
+      over = result == TURN_KING_TAKEN;
       ASSERT_FALSE(over) << "seed " << seed << ": a legal move took a king";
       const std::string broken = BrokenInvariant(*game);
       ASSERT_EQ(broken, "") << "seed " << seed << " after move " << game->GetMoveCount();

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "tests/test_support.h"
 
 namespace {

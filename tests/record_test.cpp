@@ -9,8 +9,8 @@
 
 #include "book/opening_book.h"
 #include "document/archive.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "rules/tables.h"
 #include "tests/test_support.h"
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "rules/tables.h"
 
 namespace {

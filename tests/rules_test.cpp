@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "rules/tables.h"
 #include "tests/test_support.h"
 
@@ -51,22 +51,40 @@ void Play(CGame& game, int from, int to) {
   game.ResetPly();
 }
 
+// The colour sets that the search board keeps hold exactly the points of each colour.
+bool KeptSetsMatchBoard(const CGame& game) {
+  for (int s = 0; s < kSquareCount; ++s) {
+    for (int color : {BLACK, RED}) {
+      const bool inSet = (game.m_colorBits[color][s / 64] >> (s % 64)) & 1;
+      if (inSet != (game.m_searchColor[s] == color)) return false;
+    }
+  }
+  return true;
+}
+
 // Everything a make and take back must restore.
 struct Snapshot {
   uint8_t piece[kSquareCount];
   uint8_t color[kSquareCount];
   int8_t counts[2][7];
-  int16_t side, xside, ply, historyDepth;
+  uint64_t colorBits[2][2];
+  int16_t side, xside, ply, historyDepth, pieceSquareBalance;
   explicit Snapshot(const CGame& g)
-      : side(g.m_searchSide), xside(g.m_searchXside), ply(g.m_ply), historyDepth(g.m_historyDepth) {
+      : side(g.m_searchSide),
+        xside(g.m_searchXside),
+        ply(g.m_ply),
+        historyDepth(g.m_historyDepth),
+        pieceSquareBalance(g.m_pieceSquareBalance) {
     std::memcpy(piece, g.m_searchPiece, sizeof piece);
     std::memcpy(color, g.m_searchColor, sizeof color);
     std::memcpy(counts, g.m_pieceCount, sizeof counts);
+    std::memcpy(colorBits, g.m_colorBits, sizeof colorBits);
   }
   bool operator==(const Snapshot& o) const {
     return !std::memcmp(piece, o.piece, sizeof piece) && !std::memcmp(color, o.color, sizeof color) &&
-           !std::memcmp(counts, o.counts, sizeof counts) && side == o.side && xside == o.xside &&
-           ply == o.ply && historyDepth == o.historyDepth;
+           !std::memcmp(counts, o.counts, sizeof counts) &&
+           !std::memcmp(colorBits, o.colorBits, sizeof colorBits) && side == o.side && xside == o.xside &&
+           ply == o.ply && historyDepth == o.historyDepth && pieceSquareBalance == o.pieceSquareBalance;
   }
 };
 
@@ -158,6 +176,7 @@ TEST(Board, MakeAndUnmakeRestoreEverything) {
           if (taken != EMPTY) {
             EXPECT_EQ(game->m_pieceCount[before.xside][taken], before.counts[before.xside][taken] - 1);
           }
+          ASSERT_TRUE(KeptSetsMatchBoard(*game)) << fen << " move " << from << "-" << to;
           game->UnmakeMove();
           ASSERT_TRUE(Snapshot(*game) == before) << fen << " move " << from << "-" << to;
         }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "document/archive.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "rules/tables.h"
 #include "tests/test_support.h"
 
@@ -42,9 +42,7 @@ bool Load(CGame& game, const Bytes& bytes, std::string* why = nullptr) {
 // Plays moves as the program does: a legality test, the move, the sides swapped.
 void Play(CGame& game, const std::vector<std::pair<int16_t, int16_t>>& moves) {
   for (auto [from, to] : moves) {
-    ASSERT_EQ(game.CanPlayMove(from, to), 1) << from << " to " << to;
-    game.PlayMove(from, to);
-    game.SwapSides();
+    ASSERT_NE(game.PlayTurn(from, to, GAME_HUMAN_TURN), TURN_ILLEGAL) << from << " to " << to;
   }
 }
 

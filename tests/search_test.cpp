@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "book/opening_book.h"
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 
 // A game object whose real game is the FEN position, with no history.
 inline std::unique_ptr<CGame> GameFromFen(const std::string& fen) {

@@ -1,44 +1,25 @@
 #include "view/board_view.h"
 
-#include <QAction>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
-#include "app/nardu_doc.h"
 #include "rules/game.h"
 #include "view/board_renderer.h"
 
-namespace {
-
-// The wait cursor while the search runs.
-void ShowBusy(bool busy) {
-  if (busy)
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QGuiApplication::restoreOverrideCursor();
-}
-
-}  // namespace
-
-CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent) : QWidget(parent), m_document(document) {
+CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent) : CView(document, parent) {
   theBoardRenderer.Initialize();
-  SetBusyIndicator(&ShowBusy);
-  if (m_document != nullptr) {
-    m_document->AddView(this);
-    connect(m_document, &CNARDUDoc::gameChanged, this, [this] { emit undoEnabledChanged(CanUndo()); });
+  if (document != nullptr) {
+    connect(document, &CNARDUDoc::gameChanged, this, [this] { emit undoEnabledChanged(CanUndo()); });
   }
 }
 
-CNARDUView::~CNARDUView() {
-  if (m_document != nullptr) m_document->RemoveView(this);
-}
+CNARDUView::~CNARDUView() = default;
 
 QSize CNARDUView::sizeHint() const {
   return QSize(CBoardRenderer::kBoardLeft * 2 + 9 * CBoardRenderer::kCellWidth,
@@ -56,8 +37,8 @@ void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void CNARDUView::OnDraw(QPainter& dc) {
-  if (m_document == nullptr) return;
-  const CGame& game = m_document->m_game;
+  if (GetDocument() == nullptr) return;
+  const CGame& game = GetDocument()->m_game;
   theBoardRenderer.Draw(dc, game.m_piece, game.m_color, m_selectedSquare);
 }
 
@@ -69,8 +50,8 @@ void CNARDUView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CNARDUView::OnLButtonDown(QPoint point) {
-  if (m_document == nullptr || !theBoardRenderer.IsOnBoard(point)) return;
-  CGame& game = m_document->m_game;
+  if (GetDocument() == nullptr || !theBoardRenderer.IsOnBoard(point)) return;
+  CGame& game = GetDocument()->m_game;
   if (game.m_state != GAME_HUMAN_TURN) return;
   const int16_t square = theBoardRenderer.PointToSquare(point);
 
@@ -86,26 +67,34 @@ void CNARDUView::OnLButtonDown(QPoint point) {
     return;
   }
   if (m_selectedSquare == -1) return;
-  if (!game.CanPlayMove(m_selectedSquare, square)) return;
 
   const int16_t from = m_selectedSquare;
-  const bool kingTaken = game.PlayMove(from, square) != 0;
+  const TurnResult result = game.PlayTurn(from, square, GAME_COMPUTER_TURN);
+  if (result == TURN_ILLEGAL) return;
   m_selectedSquare = -1;
-  if (FinishMove(from, square, kingTaken)) {
+  ShowPlayedMove(from, square);
+  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
-    return;
+  } else if (result == TURN_DRAWN) {
+    ShowDraw();
+  } else if (result == TURN_PLAYED) {
+    PostComputerMove();
   }
-  game.m_state = GAME_COMPUTER_TURN;
-  PostComputerMove();
 }
 
 void CNARDUView::PostComputerMove() {
-  QMetaObject::invokeMethod(this, "OnComputerMove", Qt::QueuedConnection);
+  PostCommand(ID_COMPUTER_MOVE);
+}
+
+bool CNARDUView::OnCommand(int id) {
+  if (id != ID_COMPUTER_MOVE) return CView::OnCommand(id);
+  OnComputerMove();
+  return true;
 }
 
 void CNARDUView::OnComputerMove() {
-  if (m_document == nullptr) return;
-  CGame& game = m_document->m_game;
+  if (GetDocument() == nullptr) return;
+  CGame& game = GetDocument()->m_game;
   if (game.m_state == GAME_OVER) return;
   if (isVisible() && !m_paintedOnce) {
     m_computerMoveAfterPaint = true;
@@ -115,32 +104,51 @@ void CNARDUView::OnComputerMove() {
   game.Think();
   const int16_t from = game.m_bestMove.from;
   const int16_t to = game.m_bestMove.to;
-  if (from == -1 && !game.HasLegalMove()) {
-    // The computer has no legal move (only a game read from a file can come to that without the human's
-    // last move having ended it): it has lost.
+  if (from == -1) {
+    EndWithoutComputerMove();
+    return;
+  }
+  const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN);
+  ShowPlayedMove(from, to);
+  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
+    ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
+  } else if (result == TURN_DRAWN) {
+    ShowDraw();
+  }
+}
+
+// The search left no move; only a game read from a file can come to that without the last move having
+// ended it. A game at its longest length is drawn, as the move that reached it would have drawn it. When
+// the computer has no legal move it has lost; otherwise playing no move ends the game as the computer's,
+// as PlayMove reports for no move.
+void CNARDUView::EndWithoutComputerMove() {
+  CGame& game = GetDocument()->m_game;
+  if (game.GetMoveCount() >= kMaxGameMoves) {
     game.m_state = GAME_OVER;
-    m_document->NotifyGameChanged();
+    GetDocument()->NotifyGameChanged();
+    ShowDraw();
+    return;
+  }
+  if (!game.HasLegalMove()) {
+    game.m_state = GAME_OVER;
+    GetDocument()->NotifyGameChanged();
     ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
     return;
   }
-  const bool kingTaken = game.PlayMove(from, to) != 0;
-  if (FinishMove(from, to, kingTaken)) {
-    ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
-    return;
-  }
-  game.m_state = GAME_HUMAN_TURN;
+  game.SwapSides();
+  game.m_state = GAME_OVER;
+  GetDocument()->SetModifiedFlag(true);
+  GetDocument()->NotifyGameChanged();
+  ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
 }
 
-bool CNARDUView::FinishMove(int16_t from, int16_t to, bool kingTaken) {
-  CGame& game = m_document->m_game;
-  m_document->SetModifiedFlag(true);
+// After a move has been played on the real game: the document is modified, the two cells are repainted
+// in every view, and the views hear of the change.
+void CNARDUView::ShowPlayedMove(int16_t from, int16_t to) {
+  GetDocument()->SetModifiedFlag(true);
   RepaintSquareInAllViews(from);
   RepaintSquareInAllViews(to);
-  game.SwapSides();
-  const bool ended = !game.HasLegalMove() || kingTaken;
-  if (ended) game.m_state = GAME_OVER;
-  m_document->NotifyGameChanged();
-  return ended;
+  GetDocument()->NotifyGameChanged();
 }
 
 // Shown after the state is GAME_OVER, so clicks while it is open and afterwards are ignored.
@@ -149,22 +157,22 @@ void CNARDUView::ShowEndOfGame(const QString& text, const QString& caption) {
   box.exec();
 }
 
+void CNARDUView::ShowDraw() {
+  ShowEndOfGame(tr("The game is drawn: it has reached %1 moves.").arg(kMaxGameMoves), tr("Draw"));
+}
+
 void CNARDUView::OnEditUndo() {
-  if (m_document == nullptr) return;
+  if (GetDocument() == nullptr) return;
   int16_t from = -1;
   int16_t to = -1;
-  if (!m_document->m_game.TakeBack(from, to)) return;
+  if (!GetDocument()->m_game.TakeBack(from, to)) return;
   RepaintSquareInAllViews(from);
   RepaintSquareInAllViews(to);
-  m_document->NotifyGameChanged();
+  GetDocument()->NotifyGameChanged();
 }
 
 bool CNARDUView::CanUndo() const {
-  return m_document != nullptr && m_document->m_game.GetMoveCount() != 0;
-}
-
-void CNARDUView::OnUpdateEditUndo(QAction* action) const {
-  if (action != nullptr) action->setEnabled(CanUndo());
+  return GetDocument() != nullptr && GetDocument()->m_game.GetMoveCount() != 0;
 }
 
 void CNARDUView::RepaintSquare(int16_t square) {
@@ -175,10 +183,10 @@ void CNARDUView::RepaintSquare(int16_t square) {
 void CNARDUView::RepaintSquareInAllViews(int16_t square) {
   if (square < 0 || square >= kSquareCount) return;
   RepaintSquare(square);
-  if (m_document != nullptr) m_document->UpdateAllViews(this, square);
+  if (GetDocument() != nullptr) GetDocument()->UpdateAllViews(this, square);
 }
 
-void CNARDUView::OnUpdate(QWidget* /*sender*/, int hint) {
+void CNARDUView::OnUpdate(CView* /*sender*/, int hint) {
   if (hint == CDocument::kHintAll)
     repaint();
   else
@@ -205,5 +213,14 @@ void CNARDUView::OnFilePrintPreview(QPrinter& printer) {
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { PrintBoard(*target); });
+  // The preview's own tool bar ends with a Close button.
+  if (auto* bar = preview.findChild<QToolBar*>()) {
+    bar->addSeparator();
+    QAction* close = bar->addAction(tr("Close"));
+    const QString promptAndTip = tr("Close print preview mode\nCancel Preview");
+    close->setStatusTip(promptAndTip.section(QLatin1Char('\n'), 0, 0));
+    close->setToolTip(promptAndTip.section(QLatin1Char('\n'), 1));
+    connect(close, &QAction::triggered, &preview, &QDialog::reject);
+  }
   preview.exec();
 }

@@ -2,17 +2,16 @@
 // computer's reply, takes moves back and prints the board.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
-#include "app/nardu_doc.h"
+#include "document/nardu_doc.h"
+#include "framework/view.h"
 
-class QAction;
 class QPainter;
 class QPrinter;
 
-class CNARDUView : public QWidget, public CDocumentView {
+class CNARDUView : public CView {
   Q_OBJECT
 
  public:
@@ -20,7 +19,7 @@ class CNARDUView : public QWidget, public CDocumentView {
   explicit CNARDUView(CNARDUDoc* document, QWidget* parent = nullptr);
   ~CNARDUView() override;
 
-  CNARDUDoc* GetDocument() const { return m_document; }
+  CNARDUDoc* GetDocument() const { return static_cast<CNARDUDoc*>(CView::GetDocument()); }
   int16_t SelectedSquare() const { return m_selectedSquare; }
 
   // The board as the game holds it, with this view's selection.
@@ -28,8 +27,6 @@ class CNARDUView : public QWidget, public CDocumentView {
   void OnLButtonDown(QPoint point);
   // Whether Undo can run: at least one move has been played.
   bool CanUndo() const;
-  // Enables the shell's Undo action as CanUndo says.
-  void OnUpdateEditUndo(QAction* action) const;
   // Paints one cell of this view at once.
   void RepaintSquare(int16_t square);
 
@@ -42,12 +39,11 @@ class CNARDUView : public QWidget, public CDocumentView {
   void OnFilePrintPreview(QPrinter& printer);
 
   // Another view of the document changed the game: hint is a square to repaint, or kHintAll.
-  void OnUpdate(QWidget* sender, int hint) override;
+  void OnUpdate(CView* sender, int hint) override;
 
   QSize sizeHint() const override;
 
- public slots:
-  // The computer's move; posted as a queued call so that the human's move is painted first.
+  // The computer's move (ID_COMPUTER_MOVE); posted, so that the human's move is painted first.
   void OnComputerMove();
   void OnEditUndo();
 
@@ -56,19 +52,20 @@ class CNARDUView : public QWidget, public CDocumentView {
   void undoEnabledChanged(bool enabled);
 
  protected:
+  bool OnCommand(int id) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // Repaints the square here and in the document's other views.
   void RepaintSquareInAllViews(int16_t square);
-  // After a move has been played on the real game: mark, repaint, hand over the turn. True when the game
-  // ended with it.
-  bool FinishMove(int16_t from, int16_t to, bool kingTaken);
+  void ShowPlayedMove(int16_t from, int16_t to);
+  void EndWithoutComputerMove();
   void ShowEndOfGame(const QString& text, const QString& caption);
+  // The game has reached its longest length without a winner.
+  void ShowDraw();
   void PostComputerMove();
 
-  QPointer<CNARDUDoc> m_document;
   int16_t m_selectedSquare = -1;
   // A computer's move that arrived before the window had shown the game (a game read from a file) waits
   // for the first paint, so that the position is on screen while the computer thinks.

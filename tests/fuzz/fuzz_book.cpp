@@ -35,9 +35,7 @@ Move AskBook(CGame& game) {
 }
 
 void Play(CGame& game, Move move) {
-  FUZZ_CHECK(game.CanPlayMove(move.from, move.to));
-  game.PlayMove(move.from, move.to);
-  game.SwapSides();
+  FUZZ_CHECK(game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN) != TURN_ILLEGAL);
   CheckLinesInStep(game);
 }
 

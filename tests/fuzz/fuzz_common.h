@@ -111,9 +111,7 @@ inline void PlayOpening(CGame& game) {
   // H2E2, H9G7, the central cannon takes the pawn E6, then a knight comes out.
   const int16_t moves[][2] = {{70, 67}, {7, 24}, {67, 31}, {1, 20}};
   for (const auto& move : moves) {
-    FUZZ_CHECK(game.CanPlayMove(move[0], move[1]));
-    game.PlayMove(move[0], move[1]);
-    game.SwapSides();
+    FUZZ_CHECK(game.PlayTurn(move[0], move[1], GAME_HUMAN_TURN) != TURN_ILLEGAL);
   }
 }
 

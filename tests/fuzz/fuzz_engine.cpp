@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/fen.h"
 #include "engine/go_command.h"
 #include "engine/uci.h"
+#include "rules/notation.h"
 #include "tests/fuzz/fuzz_common.h"
 
 namespace {
@@ -132,9 +132,8 @@ bool ExtendPosition(std::string& line, std::minstd_rand& random) {
   words.push_back("moves");
   for (size_t i = next + 1; hasMoves && i < given.size(); ++i) {
     Move move;
-    if (!ParseMove(given[i], &move) || !game->CanPlayMove(move.from, move.to)) break;
-    game->PlayMove(move.from, move.to);
-    game->SwapSides();
+    if (!ParseMove(given[i], &move) || game->PlayTurn(move.from, move.to, GAME_HUMAN_TURN) == TURN_ILLEGAL)
+      break;
     words.push_back(given[i]);
   }
   if (!game->HasLegalMove()) return false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fen.h"
+#include "rules/notation.h"
 #include "tests/fuzz/fuzz_common.h"
 #include "tests/fuzz/reference_evaluation.h"
 #include "tests/fuzz/reference_moves.h"
@@ -90,6 +90,13 @@ std::vector<Move> CheckGenerators(CGame& game) {
     if (game.m_searchColor[square] != EMPTY) ++counts[game.m_searchColor[square]][game.m_searchPiece[square]];
   }
   FUZZ_CHECK(std::memcmp(counts, game.m_pieceCount, sizeof counts) == 0);
+  // So do the colour sets that the generators read.
+  for (int square = 0; square < kSquareCount; ++square) {
+    for (int color : {BLACK, RED}) {
+      const bool inSet = (game.m_colorBits[color][square / 64] >> (square % 64)) & 1;
+      FUZZ_CHECK(inSet == (game.m_searchColor[square] == color));
+    }
+  }
   FUZZ_CHECK(game.Evaluate() == ReferenceEvaluate(game.m_searchPiece, game.m_searchColor, game.m_searchSide));
   const std::vector<Move> expected =
       ReferenceLegalMoves(game.m_searchPiece, game.m_searchColor, game.m_searchSide);
@@ -155,6 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->MakeMove(move);
     CheckGenerators(*game);
     game->UnmakeMove();
+    // The evaluation's kept terms are back as they were.
+    FUZZ_CHECK(game->Evaluate() ==
+               ReferenceEvaluate(game->m_searchPiece, game->m_searchColor, game->m_searchSide));
   }
   FUZZ_CHECK(std::memcmp(game->m_searchPiece, game->m_piece, sizeof game->m_piece) == 0);
   FUZZ_CHECK(std::memcmp(game->m_searchColor, game->m_color, sizeof game->m_color) == 0);

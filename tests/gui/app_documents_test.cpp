@@ -2,27 +2,27 @@
 // save modified games, and the reports of files that cannot be read or written.
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 #include <csignal>
 
 #include "app/child_frame.h"
 #include "app_test_support.h"
-#include "engine/fen.h"
+#include "rules/notation.h"
 
 using SaveAnswer = CUserPrompts::SaveAnswer;
 
-class AppDocumentsTest : public QObject {
+class AppDocumentsTest : public CStartedAppTest {
   Q_OBJECT
-
-  std::unique_ptr<CTemporaryUserFolders> m_folders;
-  CScriptedPrompts m_prompts;
-  std::unique_ptr<CNARDUApp> m_app;
 
   CMultiDocTemplate* Docs() const { return m_app->DocTemplate(); }
   CNARDUDoc* Active() const { return Game(m_app->MainFrame()->ActiveDocument()); }
@@ -37,17 +37,6 @@ class AppDocumentsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
-
-  void init() {
-    m_folders->ClearSettings();
-    m_prompts = CScriptedPrompts();
-    m_app = StartApp(m_prompts);
-    QVERIFY(m_app != nullptr);
-  }
-
-  void cleanup() { m_app.reset(); }
-
   void NewSaveAsOpenClose() {
     QVERIFY(Docs()->OnFileNew() != nullptr);
     QCOMPARE(Active()->GetTitle(), QStringLiteral("NARDU2"));
@@ -58,7 +47,7 @@ class AppDocumentsTest : public QObject {
     m_prompts.m_saveAnswers << Path("first");
     QVERIFY(Docs()->OnFileSaveAs(Active()));
     QCOMPARE(m_prompts.m_suggestions.last(), QStringLiteral("NARDU2.nrd"));
-    QCOMPARE(m_prompts.m_filters.last(), QStringLiteral("NARDU Files (*.nrd)"));
+    QCOMPARE(m_prompts.m_filters.last(), QStringLiteral("NARDU Files (*.nrd);;All Files (*)"));
     const QString saved = Path("first.nrd");
     QCOMPARE(QFileInfo(saved).size(), 188 + 8);
     QCOMPARE(Active()->GetTitle(), QStringLiteral("first.nrd"));
@@ -95,6 +84,66 @@ class AppDocumentsTest : public QObject {
     QVERIFY(!Docs()->OnFileSaveAs(Active()));
     QVERIFY(Active()->IsModified());
     QCOMPARE(Active()->GetPathName(), saved);
+  }
+
+  // The file dialogs start in the documents folder, then in the folder of the last file opened or saved,
+  // also after a restart; a folder that is gone is forgotten.
+  void FileDialogsStartInTheLastFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(Docs()->OnFileOpen() == nullptr);  // cancelled
+    QCOMPARE(m_prompts.m_folders.last(), documents);
+
+    QVERIFY(QDir().mkpath(Path("saved")) && QDir().mkpath(Path("opened")));
+    m_prompts.m_saveAnswers << Path("saved/game.nrd");
+    QVERIFY(Docs()->OnFileSaveAs(Active()));
+    QCOMPARE(m_prompts.m_folders.last(), documents);
+    QVERIFY(Docs()->OnFileNew() != nullptr);
+    QVERIFY(!Docs()->OnFileSaveAs(Active()));  // cancelled
+    QCOMPARE(m_prompts.m_folders.last(), Path("saved"));
+    QCOMPARE(m_prompts.m_suggestions.last(), QStringLiteral("NARDU2.nrd"));
+
+    QVERIFY(QFile::copy(Path("saved/game.nrd"), Path("opened/copy.nrd")));
+    m_prompts.m_openAnswers << Path("opened/copy.nrd");
+    QVERIFY(Docs()->OnFileOpen() != nullptr);
+    QVERIFY(Docs()->OnFileOpen() == nullptr);
+    QCOMPARE(m_prompts.m_folders.last(), Path("opened"));
+
+    // Remembered across a restart, until the folder is gone.
+    Docs()->CloseAllDocuments();
+    m_app.reset();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+    QVERIFY(Docs()->OnFileOpen() == nullptr);
+    QCOMPARE(m_prompts.m_folders.last(), Path("opened"));
+    QVERIFY(QDir(Path("opened")).removeRecursively());
+    QVERIFY(Docs()->OnFileOpen() == nullptr);
+    QCOMPARE(m_prompts.m_folders.last(), documents);
+  }
+
+  // The real dialogs: both filters, and the folder (with the suggested name for saving).
+  void RealFileDialogsGetFolderAndFilters() {
+    CDialogPrompts prompts;
+    const QString filter = QStringLiteral("NARDU Files (*.nrd);;All Files (*)");
+    for (bool saving : {false, true}) {
+      QStringList filters;
+      QString folder, file;
+      QTimer timer;
+      connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        filters = dialog->nameFilters();
+        folder = dialog->directory().absolutePath();
+        file = dialog->selectedFiles().value(0);
+        dialog->reject();
+      });
+      timer.start(10);
+      const QString answer = saving ? prompts.AskSaveFileName(nullptr, filter, Path(""), "NARDU7.nrd")
+                                    : prompts.AskOpenFileName(nullptr, filter, Path(""));
+      QVERIFY(answer.isEmpty());
+      QCOMPARE(filters, QStringList({"NARDU Files (*.nrd)", "All Files (*)"}));
+      QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(Path("")).canonicalFilePath());
+      if (saving) QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("NARDU7.nrd"));
+    }
   }
 
   void RecentFilesNewestFirstAndAcrossRestarts() {

@@ -2,11 +2,17 @@
 // titles, the command line and the About box.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -77,28 +83,13 @@ void WhenModalOpens(std::function<void(QWidget*)> close) {
 
 }  // namespace
 
-class AppShellTest : public QObject {
+class AppShellTest : public CStartedAppTest {
   Q_OBJECT
-
-  std::unique_ptr<CTemporaryUserFolders> m_folders;
-  CScriptedPrompts m_prompts;
-  std::unique_ptr<CNARDUApp> m_app;
 
   CMainFrame* Frame() const { return m_app->MainFrame(); }
   const CMainFrame::Actions& Actions() const { return Frame()->GetActions(); }
 
  private slots:
-  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
-
-  void init() {
-    m_folders->ClearSettings();
-    m_prompts = CScriptedPrompts();
-    m_app = StartApp(m_prompts);
-    QVERIFY(m_app != nullptr);
-  }
-
-  void cleanup() { m_app.reset(); }
-
   void StartsWithOneNewGameMaximised() {
     QCOMPARE(m_app->DocTemplate()->Documents().size(), 1);
     QVERIFY(Frame()->isMaximized());
@@ -263,12 +254,40 @@ class AppShellTest : public QObject {
     QVERIFY(!Actions().viewStatusBar->isChecked());
   }
 
+  // A disabled menu item shows its prompt too when the pointer rests on it, and choosing it does nothing.
+  void DisabledMenuItemsShowTheirPrompts() {
+    QStatusBar* bar = Frame()->statusBar();
+    QVERIFY(!Actions().editUndo->isEnabled());
+    QMenu* edit = Frame()->menuBar()->actions().at(1)->menu();
+    Frame()->menuBar()->setActiveAction(edit->menuAction());
+    QTRY_VERIFY(edit->isVisible());
+    const struct {
+      QAction* action;
+      const char* prompt;
+    } kItems[] = {
+        {Actions().editUndo, "Undo the last action"},
+        {Actions().editCut, "Cut the selection and put it on the Clipboard"},
+        {Actions().editCopy, "Copy the selection and put it on the Clipboard"},
+        {Actions().editPaste, "Insert Clipboard contents"},
+    };
+    QSignalSpy undone(Actions().editUndo, &QAction::triggered);
+    for (const auto& item : kItems) {
+      QTest::mouseMove(edit, edit->actionGeometry(item.action).center());
+      QTRY_COMPARE(bar->currentMessage(), QString::fromLatin1(item.prompt));
+    }
+    QTest::mouseMove(edit, edit->actionGeometry(Actions().editUndo).center());
+    QTRY_COMPARE(edit->activeAction(), Actions().editUndo);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(undone.size(), 0);
+    edit->hide();
+  }
+
   void TitlesOfGamesAndWindows() {
     CMultiDocTemplate* docs = m_app->DocTemplate();
     CDocument* first = Frame()->ActiveDocument();
     docs->CreateNewFrame(first);
     QStringList titles;
-    for (CChildFrame* child : docs->FramesOf(first)) titles << child->windowTitle();
+    for (CMDIChildWnd* child : docs->FramesOf(first)) titles << child->windowTitle();
     QCOMPARE(titles, QStringList({"NARDU1:1", "NARDU1:2"}));
     QCOMPARE(Frame()->windowTitle(), QStringLiteral("NARDU - NARDU1:2"));
     QVERIFY(Frame()->ActiveFrame()->isMaximized());
@@ -386,6 +405,61 @@ class AppShellTest : public QObject {
     });
     Actions().filePrint->trigger();
     QVERIFY(opened.contains("Print"));
+  }
+
+  // Print Setup is the print dialog in its set-up form, quietly; the printer chosen there (here: a PDF
+  // file) is the one Print then prints on.
+  void PrintSetupChoosesThePrinterForPrint() {
+    // Any warning but the offscreen platform's own about what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    const QString pdf = m_folders->Path(QStringLiteral("setup.pdf"));
+    QString title, ok;
+    bool sharedPrinter = false;
+    WhenModalOpens([&](QWidget* dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(dialog);
+      if (print == nullptr) {
+        dialog->close();
+        return;
+      }
+      title = print->windowTitle();
+      sharedPrinter = print->printer() == m_app->Printer();
+      ok = print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+      auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (file != nullptr) file->setText(pdf);
+      print->accept();
+    });
+    Actions().filePrintSetup->trigger();
+    QCOMPARE(title, QStringLiteral("Print Setup"));
+    QCOMPARE(ok, QStringLiteral("OK"));
+    QVERIFY(sharedPrinter);
+    QCOMPARE(m_app->Printer()->outputFileName(), pdf);
+
+    WhenModalOpens([](QWidget* dialog) {
+      if (auto* print = qobject_cast<QPrintDialog*>(dialog)) print->accept();
+    });
+    Actions().filePrint->trigger();
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+  }
+
+  // Print Preview's tool bar ends with Close, which ends the preview.
+  void PrintPreviewCloses() {
+    QString tip;
+    bool closed = false;
+    WhenModalOpens([&](QWidget* dialog) {
+      QAction* close = nullptr;
+      for (QAction* action : dialog->findChild<QToolBar*>()->actions())
+        if (action->text() == QStringLiteral("Close")) close = action;
+      if (close == nullptr) {
+        dialog->close();
+        return;
+      }
+      tip = close->statusTip() + QLatin1Char('|') + close->toolTip();
+      close->trigger();
+      closed = !dialog->isVisible();
+    });
+    Actions().filePrintPreview->trigger();
+    QCOMPARE(tip, QStringLiteral("Close print preview mode|Cancel Preview"));
+    QVERIFY(closed);
   }
 
   void AboutBox() {

@@ -12,19 +12,24 @@
 #include <memory>
 
 #include "app/app.h"
-#include "app/document_template.h"
 #include "app/main_frame.h"
-#include "app/nardu_doc.h"
+#include "document/nardu_doc.h"
+#include "framework/document_template.h"
+#include "framework/recent_file_list.h"
+#include "framework/user_prompts.h"
 
 // Answers the framework's questions from lists the test fills in, and keeps what was asked and shown.
 class CScriptedPrompts : public CUserPrompts {
  public:
-  QString AskOpenFileName(QWidget*, const QString& filter) override {
+  QString AskOpenFileName(QWidget*, const QString& filter, const QString& folder) override {
     m_filters << filter;
+    m_folders << folder;
     return m_openAnswers.isEmpty() ? QString() : m_openAnswers.takeFirst();
   }
-  QString AskSaveFileName(QWidget*, const QString& filter, const QString& suggested) override {
+  QString AskSaveFileName(QWidget*, const QString& filter, const QString& folder,
+                          const QString& suggested) override {
     m_filters << filter;
+    m_folders << folder;
     m_suggestions << suggested;
     return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
   }
@@ -38,6 +43,7 @@ class CScriptedPrompts : public CUserPrompts {
   QStringList m_saveAnswers;
   QList<SaveAnswer> m_saveChangesAnswers;
   QStringList m_filters;
+  QStringList m_folders;  // where each file dialog started
   QStringList m_suggestions;
   QStringList m_questions;
   QStringList m_errors;
@@ -56,7 +62,8 @@ class CTemporaryUserFolders {
   QString DataHome() const { return m_root.path() + QStringLiteral("/data"); }
   QString Path(const QString& name) const { return m_root.path() + QLatin1Char('/') + name; }
   void ClearSettings() {
-    QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("NARDU"));
+    QSettings settings(QString::fromLatin1(CNARDUApp::kSettingsOrganisation),
+                       QString::fromLatin1(CNARDUApp::kSettingsApplication));
     settings.clear();
   }
 
@@ -72,6 +79,29 @@ inline std::unique_ptr<CNARDUApp> StartApp(CScriptedPrompts& prompts, const QStr
   if (!app->InitInstance(arguments)) return nullptr;
   return app;
 }
+
+// A test whose every test function finds the program freshly started: its settings and data in a
+// temporary folder, its dialogs answered from m_prompts.
+class CStartedAppTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<CTemporaryUserFolders> m_folders;
+  CScriptedPrompts m_prompts;
+  std::unique_ptr<CNARDUApp> m_app;
+
+ private slots:
+  void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
+
+  void init() {
+    m_folders->ClearSettings();
+    m_prompts = CScriptedPrompts();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+  }
+
+  void cleanup() { m_app.reset(); }
+};
 
 inline CNARDUDoc* Game(CDocument* document) {
   return qobject_cast<CNARDUDoc*>(document);

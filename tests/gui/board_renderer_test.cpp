@@ -9,8 +9,8 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/fen.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/nardu_doc.h"
 #include "document/archive.h"
-#include "engine/fen.h"
+#include "document/nardu_doc.h"
 #include "rules/game.h"
+#include "rules/notation.h"
 #include "view/board_renderer.h"
 
 namespace {
@@ -223,6 +223,35 @@ class BoardViewTest : public QObject {
 
   // A whole game by clicks: the human plays legal moves picked in a fixed pattern until the game ends.
   // After every reply the window shows exactly the game's position.
+  // The move that makes the game 1000 moves long, the human's or the computer's, draws it: its own
+  // message, no winner, and nothing moves after it.
+  void TheLongestGameIsDrawn_data() {
+    QTest::addColumn<int>("movesBefore");
+    QTest::newRow("the human's move is the 1000th") << int(kMaxGameMoves - 1);
+    QTest::newRow("the computer's reply is the 1000th") << int(kMaxGameMoves - 2);
+  }
+
+  void TheLongestGameIsDrawn() {
+    QFETCH(int, movesBefore);
+    Window window;
+    window.Load("3k5/8R/9/9/9/9/9/9/9/R3K4 w");
+    // The moves before: two pieces shuffling on points that stay empty.
+    const int16_t kShuffle[][2] = {{45, 46}, {36, 37}, {46, 45}, {37, 36}};
+    for (int i = 0; i < movesBefore; ++i)
+      window.game().m_moveHistory[i] = HistoryRecord{kShuffle[i % 4][0], kShuffle[i % 4][1], EMPTY};
+    window.game().m_moveCount = static_cast<int16_t>(movesBefore);
+    window.Click(85);
+    window.Click(86);
+    QTRY_COMPARE(m_answerer->m_boxes.size(), 1);
+    QCOMPARE(m_answerer->m_boxes[0].caption, QStringLiteral("Draw"));
+    QCOMPARE(m_answerer->m_boxes[0].text, QStringLiteral("The game is drawn: it has reached 1000 moves."));
+    QCOMPARE(window.game().m_state, int16_t(GAME_OVER));
+    QCOMPARE(window.game().GetMoveCount(), kMaxGameMoves);
+    QTest::qWait(20);
+    QCOMPARE(window.game().GetMoveCount(), kMaxGameMoves);
+    QCOMPARE(m_answerer->m_boxes.size(), 1);
+  }
+
   void WholeGameByClicks() {
     Window window;
     CGame& game = window.game();

@@ -1,11 +1,11 @@
-#include "engine/fen.h"
+#include "rules/notation.h"
 
 #include <cctype>
 #include <cstring>
 #include <memory>
 #include <sstream>
 
-#include "engine/uci.h"
+#include "rules/board_checks.h"
 
 namespace {
 
@@ -38,43 +38,7 @@ bool Refuse(std::string* error, const std::string& why) {
   return false;
 }
 
-bool InPalace(int square, int color) {
-  const int row = square / 9, column = square % 9;
-  if (column < 3 || column > 5) return false;
-  return color == BLACK ? row <= 2 : row >= 7;
-}
-
-// The pieces of each kind that a side starts with; no position of a game holds more.
-constexpr int kStartCount[7] = {5, 2, 2, 2, 2, 2, 1};
-
 const char* const kKindNames[7] = {"pawn", "advisor", "elephant", "knight", "cannon", "rook", "king"};
-
-// Whether a piece of this kind and colour can ever stand on the square. Advisors keep to the five points
-// of their palace's diagonals and elephants to the seven points of their own half; a pawn never stands
-// behind its starting row, and before it crosses the river only on the five pawn points of its file.
-bool CanStandOn(int kind, int color, int square) {
-  // Seen from BLACK's side: RED's board is the same turned through half a turn.
-  const int s = color == BLACK ? square : 89 - square;
-  const int row = s / 9, column = s % 9;
-  switch (kind) {
-    case ADVISOR:
-      return s == 3 || s == 5 || s == 13 || s == 21 || s == 23;
-    case ELEPHANT:
-      return s == 2 || s == 6 || s == 18 || s == 22 || s == 26 || s == 38 || s == 42;
-    case PAWN:
-      if (row <= 2) return false;
-      if (row <= 4) return column % 2 == 0;
-      return true;
-    case KING:
-      return InPalace(square, color);
-    default:
-      return true;
-  }
-}
-
-std::string ColorName(int color) {
-  return color == RED ? "RED" : "BLACK";
-}
 
 }  // namespace
 
@@ -120,26 +84,26 @@ bool LoadFen(CGame& game, const std::string& fen, std::string* error) {
   int count[2][7] = {};
   for (int s = 0; s < kSquareCount; ++s) {
     if (piece[s] == EMPTY) continue;
-    if (piece[s] == KING && !InPalace(s, color[s])) {
-      return Refuse(error, "the " + ColorName(color[s]) + " king stands outside its palace");
+    if (piece[s] == KING && !IsInPalace(s, color[s])) {
+      return Refuse(error, std::string("the ") + ColorName(color[s]) + " king stands outside its palace");
     }
     ++count[color[s]][piece[s]];
   }
   for (int c : {RED, BLACK}) {
-    if (count[c][KING] != 1) return Refuse(error, ColorName(c) + " needs exactly one king");
+    if (count[c][KING] != 1) return Refuse(error, std::string(ColorName(c)) + " needs exactly one king");
   }
   for (int c : {RED, BLACK}) {
     for (int kind = 0; kind < KING; ++kind) {
-      if (count[c][kind] > kStartCount[kind]) {
-        return Refuse(error, ColorName(c) + " has more than " + std::to_string(kStartCount[kind]) + " " +
-                                 kKindNames[kind] + "s");
+      if (count[c][kind] > StartCount(kind)) {
+        return Refuse(error, std::string(ColorName(c)) + " has more than " +
+                                 std::to_string(StartCount(kind)) + " " + kKindNames[kind] + "s");
       }
     }
   }
   for (int s = 0; s < kSquareCount; ++s) {
-    if (piece[s] == EMPTY || CanStandOn(piece[s], color[s], s)) continue;
-    return Refuse(error, "a " + ColorName(color[s]) + " " + kKindNames[piece[s]] + " can never stand on " +
-                             SquareName(s));
+    if (piece[s] == EMPTY || CanEverStandOn(piece[s], color[s], s)) continue;
+    return Refuse(error, std::string("a ") + ColorName(color[s]) + " " + kKindNames[piece[s]] +
+                             " can never stand on " + SquareName(s));
   }
 
   // The side that has just moved cannot have left its king to be taken (facing kings included).
@@ -151,7 +115,7 @@ bool LoadFen(CGame& game, const std::string& fen, std::string* error) {
   probe->m_moveCount = 0;
   probe->LoadSearchBoard();
   if (probe->IsKingAttacked(probe->m_xside)) {
-    return Refuse(error, "the side not to move (" + ColorName(probe->m_xside) + ") is in check");
+    return Refuse(error, std::string("the side not to move (") + ColorName(probe->m_xside) + ") is in check");
   }
 
   std::memcpy(game.m_piece, piece, sizeof piece);
@@ -190,4 +154,31 @@ std::string ToFen(const CGame& game) {
   fen += game.m_side == RED ? " w" : " b";
   fen += " - - 0 1";
   return fen;
+}
+
+std::string SquareName(int square) {
+  if (square < 0 || square >= kSquareCount) return "??";
+  std::string name;
+  name += static_cast<char>('a' + square % 9);
+  name += static_cast<char>('0' + 9 - square / 9);
+  return name;
+}
+
+std::string MoveName(Move move) {
+  if (move.from < 0 || move.from >= kSquareCount || move.to < 0 || move.to >= kSquareCount) return "(none)";
+  return SquareName(move.from) + SquareName(move.to);
+}
+
+bool ParseMove(const std::string& text, Move* move) {
+  if (text.size() != 4) return false;
+  int16_t squares[2];
+  for (int i = 0; i < 2; ++i) {
+    const char file = static_cast<char>(std::tolower(static_cast<unsigned char>(text[2 * i])));
+    const char rank = text[2 * i + 1];
+    if (file < 'a' || file > 'i' || rank < '0' || rank > '9') return false;
+    squares[i] = static_cast<int16_t>((9 - (rank - '0')) * 9 + (file - 'a'));
+  }
+  move->from = squares[0];
+  move->to = squares[1];
+  return true;
 }

@@ -1,4 +1,4 @@
-#include "engine/fen.h"
+#include "rules/notation.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +114,39 @@ TEST(Fen, RefusesUnplayablePositionsWithTheReason) {
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.fen << ": got '" << error << "'";
     // The game keeps its position.
     EXPECT_EQ(ToFen(*game), kStartFen) << c.fen;
+  }
+}
+
+TEST(Notation, SquareAndMoveNamesCountFilesFromRedsLeftAndRanksFromRedsSide) {
+  struct Case {
+    const char* name;
+    int16_t from, to;
+  };
+  const Case kCases[] = {
+      {"h2e2", 70, 67},  // RED's central cannon opening
+      {"a9i0", 0, 89},   // the corners
+      {"e0e9", 85, 4},   // king file, RED's back rank to BLACK's
+      {"b7a9", 19, 0},
+  };
+  for (const Case& c : kCases) {
+    Move move;
+    ASSERT_TRUE(ParseMove(c.name, &move)) << c.name;
+    EXPECT_EQ(move, (Move{c.from, c.to})) << c.name;
+    EXPECT_EQ(MoveName(move), c.name) << c.name;
+  }
+  EXPECT_EQ(SquareName(85), "e0");
+  Move upper;
+  ASSERT_TRUE(ParseMove("H2E2", &upper)) << "the book's upper-case letters";
+  EXPECT_EQ(upper, (Move{70, 67}));
+
+  EXPECT_EQ(MoveName(kNoMove), "(none)");
+  EXPECT_EQ(MoveName(Move{70, 90}), "(none)");
+  EXPECT_EQ(SquareName(-1), "??");
+  const char* const kNotMoves[] = {"", "h2e", "h2e2x", "j2e2", "h2e:", "h-e2", "2he2"};
+  for (const char* text : kNotMoves) {
+    Move move{1, 2};
+    EXPECT_FALSE(ParseMove(text, &move)) << "'" << text << "'";
+    EXPECT_EQ(move, (Move{1, 2})) << "'" << text << "' must leave the move alone";
   }
 }
 

@@ -1,4 +1,5 @@
-// Standard Xiangqi FEN: read into a game's real board, and written from it.
+// The written forms of positions and moves: standard Xiangqi FEN, read into a game's real board with the
+// reason for refusing it and written from it; the coordinate names of squares and moves; piece letters.
 #pragma once
 
 #include <string>
@@ -19,6 +20,13 @@ std::string ToFen(const CGame& game);
 
 // The FEN letter of a piece (PAWN to KING): "pabncrk", upper case for RED.
 char PieceLetter(int kind, int color);
+
+// The coordinate name of a square: file a-i from RED's left, rank 0-9 from RED's side (85 is "e0").
+std::string SquareName(int square);
+// The coordinate name of a move ("h2e2"), or "(none)" when it is no move.
+std::string MoveName(Move move);
+// Reads a move in coordinates; false when the text is not a pair of squares.
+bool ParseMove(const std::string& text, Move* move);
 
 inline constexpr const char* kStartFen =
     "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1";

@@ -1,115 +1,44 @@
-#include "app/document_template.h"
+#include "framework/document_template.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 
-#include "app/child_frame.h"
-#include "app/document.h"
-#include "app/strings.h"
-#include "document/archive.h"
+#include "framework/document.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/recent_file_list.h"
+#include "framework/user_prompts.h"
+#include "framework/view.h"
 
 namespace {
 
-constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
-constexpr const char* kSettingsApplication = "NARDU";
-constexpr const char* kRecentGroup = "Recent File List";
+// The settings key of the folder the Open and Save As dialogs start in.
+constexpr char kDialogFolderKey[] = "File Dialogs/Folder";
 
-// A saved game is a few kilobytes; anything far bigger is not one and is not read into memory.
+// A document file of this program is a few kilobytes; anything far bigger is not one and is not read
+// into memory.
 constexpr qint64 kLargestReadableFile = 1 << 20;
-
-// The path under which a file is known: symbolic links resolved where the file exists.
-QString NormalPath(const QString& path) {
-  const QFileInfo info(path);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 QString Shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
+QString NormalPath(const QString& path) {
+  return CRecentFileList::NormalPath(path);
+}
+
 }  // namespace
 
-// ---- the real dialogs ----
-
-QString CDialogPrompts::AskOpenFileName(QWidget* parent, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-}
-
-QString CDialogPrompts::AskSaveFileName(QWidget* parent, const QString& filter, const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
-}
-
-CUserPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* parent, const QString& message) {
-  const QMessageBox::StandardButton answer =
-      QMessageBox::question(parent, Strings::Text(Strings::kAppTitle), message,
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-  if (answer == QMessageBox::Yes) return SaveAnswer::kSave;
-  if (answer == QMessageBox::No) return SaveAnswer::kDiscard;
-  return SaveAnswer::kCancel;
-}
-
-void CDialogPrompts::ShowError(QWidget* parent, const QString& message) {
-  QMessageBox::warning(parent, Strings::Text(Strings::kAppTitle), message);
-}
-
-// ---- the recent-file list ----
-
-void CRecentFileList::Load() {
-  QSettings settings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication));
-  settings.beginGroup(QString::fromLatin1(kRecentGroup));
-  m_files.clear();
-  for (int i = 1; i <= m_size; ++i) {
-    const QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
-    if (!path.isEmpty() && !m_files.contains(path)) m_files << path;
-  }
-}
-
-void CRecentFileList::Save() const {
-  QSettings settings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication));
-  settings.beginGroup(QString::fromLatin1(kRecentGroup));
-  for (int i = 1; i <= m_size; ++i) {
-    const QString key = QStringLiteral("File%1").arg(i);
-    if (i <= m_files.size()) {
-      settings.setValue(key, m_files[i - 1]);
-    } else {
-      settings.remove(key);
-    }
-  }
-}
-
-void CRecentFileList::Add(const QString& path) {
-  const QString normal = NormalPath(path);
-  m_files.removeAll(normal);
-  m_files.prepend(normal);
-  while (m_files.size() > m_size) m_files.removeLast();
-}
-
-void CRecentFileList::Remove(const QString& path) {
-  m_files.removeAll(path);
-}
-
-QString CRecentFileList::DisplayName(int index) const {
-  if (index < 0 || index >= m_files.size()) return QString();
-  const QFileInfo info(m_files[index]);
-  QString shown = info.absolutePath() == QDir::currentPath() ? info.fileName() : Shown(m_files[index]);
-  shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
-}
-
-// ---- the document template ----
-
 CMultiDocTemplate::CMultiDocTemplate(const QString& documentType, DocumentFactory makeDocument,
-                                     ViewFactory makeView, QObject* parent)
+                                     FrameFactory makeFrame, ViewFactory makeView, QObject* parent)
     : QObject(parent),
       m_documentType(documentType),
       m_makeDocument(std::move(makeDocument)),
+      m_makeFrame(std::move(makeFrame)),
       m_makeView(std::move(makeView)) {}
 
 CMultiDocTemplate::~CMultiDocTemplate() {
@@ -122,6 +51,19 @@ QString CMultiDocTemplate::Field(int index) const {
   return m_documentType.section(QLatin1Char('\n'), index, index);
 }
 
+QString CMultiDocTemplate::NotReadable(const QString& path, const QString& reason) const {
+  return tr("%1 could not be read: %2.").arg(Shown(path), reason);
+}
+
+QString CMultiDocTemplate::BadFormat(const QString& path, const QString& reason) const {
+  return tr("Unexpected file format.\n\n%1 is not a %2 saved game: %3.")
+      .arg(Shown(path), DocumentName(), reason);
+}
+
+QString CMultiDocTemplate::NotSaved(const QString& path, const QString& reason) const {
+  return tr("Failed to save document.\n\n%1 could not be written: %2.").arg(Shown(path), reason);
+}
+
 void CMultiDocTemplate::ReportError(const QString& message) {
   if (m_prompts != nullptr) m_prompts->ShowError(m_dialogParent, message);
 }
@@ -132,7 +74,7 @@ CDocument* CMultiDocTemplate::CreateDocument() {
   return document;
 }
 
-CChildFrame* CMultiDocTemplate::CreateNewFrame(CDocument* document) {
+CMDIChildWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document) {
   if (document == nullptr || m_mdiArea == nullptr) return nullptr;
   if (!m_documents.contains(document)) {
     m_documents << document;
@@ -146,8 +88,8 @@ CChildFrame* CMultiDocTemplate::CreateNewFrame(CDocument* document) {
       }
     });
   }
-  QWidget* view = m_makeView(document);
-  auto* frame = new CChildFrame(this, document, view);
+  CView* view = m_makeView(document);
+  CMDIChildWnd* frame = m_makeFrame(this, document, view);
   m_mdiArea->addSubWindow(frame);
   UpdateFrameTitles(document);
   ActivateFrame(frame);
@@ -155,7 +97,7 @@ CChildFrame* CMultiDocTemplate::CreateNewFrame(CDocument* document) {
   return frame;
 }
 
-void CMultiDocTemplate::ActivateFrame(CChildFrame* frame) {
+void CMultiDocTemplate::ActivateFrame(CMDIChildWnd* frame) {
   frame->ActivateFrame();
 }
 
@@ -166,12 +108,12 @@ void CMultiDocTemplate::ForgetDocument(CDocument* document) {
   emit documentsChanged();
 }
 
-QList<CChildFrame*> CMultiDocTemplate::FramesOf(CDocument* document) const {
-  QList<CChildFrame*> frames;
+QList<CMDIChildWnd*> CMultiDocTemplate::FramesOf(CDocument* document) const {
+  QList<CMDIChildWnd*> frames;
   if (document == nullptr) return frames;
-  for (QWidget* view : document->Views()) {
+  for (CView* view : document->Views()) {
     for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
-      if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
+      if (auto* frame = qobject_cast<CMDIChildWnd*>(widget)) {
         frames << frame;
         break;
       }
@@ -181,7 +123,7 @@ QList<CChildFrame*> CMultiDocTemplate::FramesOf(CDocument* document) const {
 }
 
 void CMultiDocTemplate::UpdateFrameTitles(CDocument* document) {
-  const QList<CChildFrame*> frames = FramesOf(document);
+  const QList<CMDIChildWnd*> frames = FramesOf(document);
   for (int i = 0; i < frames.size(); ++i) {
     frames[i]->UpdateTitle(document->GetTitle(), i + 1, static_cast<int>(frames.size()));
   }
@@ -191,7 +133,7 @@ CDocument* CMultiDocTemplate::OnFileNew() {
   CDocument* document = CreateDocument();
   if (document == nullptr || !document->OnNewDocument()) {
     delete document;
-    ReportError(Strings::Text(Strings::kFailedToCreate));
+    ReportError(tr("Failed to create empty document."));
     return nullptr;
   }
   document->SetTitle(DocumentName() + QString::number(++m_untitledCount));
@@ -201,8 +143,7 @@ CDocument* CMultiDocTemplate::OnFileNew() {
 
 CDocument* CMultiDocTemplate::OnFileOpen() {
   if (m_prompts == nullptr) return nullptr;
-  const QString filter = FilterName();
-  const QString path = m_prompts->AskOpenFileName(m_dialogParent, filter);
+  const QString path = m_prompts->AskOpenFileName(m_dialogParent, DialogFilter(), DialogFolder());
   if (path.isEmpty()) return nullptr;
   return OpenDocumentFile(path);
 }
@@ -210,44 +151,41 @@ CDocument* CMultiDocTemplate::OnFileOpen() {
 CDocument* CMultiDocTemplate::ReadDocument(const QString& path, QString* error) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    *error = Strings::Text(Strings::kFileNotFound).arg(Shown(path));
+    *error = tr("%1 was not found.").arg(Shown(path));
     return nullptr;
   }
   if (info.isDir() || !info.isFile()) {
-    *error = Strings::Text(Strings::kFileNotReadable)
-                 .arg(Shown(path),
-                      Strings::Text(info.isDir() ? Strings::kReasonFolder : Strings::kReasonNotAFile));
+    *error = NotReadable(path, info.isDir() ? tr("it is a folder") : tr("it is not a regular file"));
     return nullptr;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = Strings::Text(Strings::kFileNotReadable).arg(Shown(path), file.errorString());
+    *error = NotReadable(path, file.errorString());
     return nullptr;
   }
   if (file.size() > kLargestReadableFile) {
-    *error = Strings::Text(Strings::kBadFormat).arg(Shown(path), Strings::Text(Strings::kReasonTooLarge));
+    *error = BadFormat(path, tr("it is far too large"));
     return nullptr;
   }
   const QByteArray bytes = file.read(kLargestReadableFile + 1);
   if (file.error() != QFileDevice::NoError) {
-    *error = Strings::Text(Strings::kFileNotReadable).arg(Shown(path), file.errorString());
+    *error = NotReadable(path, file.errorString());
     return nullptr;
   }
   if (bytes.size() > kLargestReadableFile) {
-    *error = Strings::Text(Strings::kBadFormat).arg(Shown(path), Strings::Text(Strings::kReasonTooLarge));
+    *error = BadFormat(path, tr("it is far too large"));
     return nullptr;
   }
 
   CDocument* document = CreateDocument();
   if (document == nullptr) {
-    *error = Strings::Text(Strings::kFailedToCreate);
+    *error = tr("Failed to create empty document.");
     return nullptr;
   }
-  CArchive archive(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
   QString whyRefused;
-  if (!document->Serialize(archive, &whyRefused)) {
+  if (!document->LoadFromBytes(bytes, &whyRefused)) {
     delete document;
-    *error = Strings::Text(Strings::kBadFormat).arg(Shown(path), whyRefused);
+    *error = BadFormat(path, whyRefused);
     return nullptr;
   }
   return document;
@@ -257,9 +195,9 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
   const QString normal = NormalPath(path);
   for (CDocument* document : m_documents) {
     if (!document->GetPathName().isEmpty() && document->GetPathName() == normal) {
-      const QList<CChildFrame*> frames = FramesOf(document);
+      const QList<CMDIChildWnd*> frames = FramesOf(document);
       if (!frames.isEmpty()) ActivateFrame(frames.first());
-      AddToRecentFiles(normal);
+      NoteFileUsed(normal);
       return document;
     }
   }
@@ -270,7 +208,7 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
   CreateNewFrame(document);
-  AddToRecentFiles(normal);
+  NoteFileUsed(normal);
   return document;
 }
 
@@ -290,9 +228,24 @@ CDocument* CMultiDocTemplate::OpenRecentFile(int index) {
     m_recentFiles->Remove(path);
     m_recentFiles->Save();
     emit recentFilesChanged();
-    ReportError(error + QStringLiteral("\n\n") + Strings::Text(Strings::kRecentDropped));
+    ReportError(error + QStringLiteral("\n\n") + tr("It has been removed from the recent file list."));
   }
   return document;
+}
+
+void CMultiDocTemplate::NoteFileUsed(const QString& path) {
+  QSettings().setValue(QString::fromLatin1(kDialogFolderKey), QFileInfo(path).absolutePath());
+  AddToRecentFiles(path);
+}
+
+QString CMultiDocTemplate::DialogFolder() const {
+  const QString folder = QSettings().value(QString::fromLatin1(kDialogFolderKey)).toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString CMultiDocTemplate::DialogFilter() const {
+  return FilterName() + QStringLiteral(";;") + tr("All Files (*)");
 }
 
 void CMultiDocTemplate::AddToRecentFiles(const QString& path) {
@@ -313,29 +266,27 @@ bool CMultiDocTemplate::OnFileSaveAs(CDocument* document) {
   const QString extension = FilterExtension();
   QString suggested = document->GetPathName();
   if (suggested.isEmpty()) suggested = document->GetTitle() + extension;
-  QString path = m_prompts->AskSaveFileName(m_dialogParent, FilterName(), suggested);
+  QString path = m_prompts->AskSaveFileName(m_dialogParent, DialogFilter(), DialogFolder(), suggested);
   if (path.isEmpty()) return false;
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   return DoSave(document, NormalPath(path));
 }
 
-// Writes the whole game to a temporary file beside the target and renames it over the target only when
-// complete, so that a failed save leaves the old file and the document as they were.
+// Writes the whole document to a temporary file beside the target and renames it over the target only
+// when complete, so that a failed save leaves the old file and the document as they were.
 bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
-  CArchive archive;
+  QByteArray bytes;
   QString whyRefused;
-  if (!document->Serialize(archive, &whyRefused)) {
-    ReportError(Strings::Text(Strings::kFailedToSave).arg(Shown(path), whyRefused));
+  if (!document->SaveToBytes(&bytes, &whyRefused)) {
+    ReportError(NotSaved(path, whyRefused));
     return false;
   }
-  const std::vector<uint8_t>& bytes = archive.Bytes();
   // Unbuffered, so that a short write (a full disk) shows in write's result: a buffered write would only
   // fail in the flush inside commit, which then renames the cut-off file over the old one all the same.
   QSaveFile file(path);
   bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   if (written) {
-    written = file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-              static_cast<qint64>(bytes.size());
+    written = file.write(bytes) == bytes.size();
   }
   QString reason = file.errorString();
   if (written) {
@@ -345,7 +296,7 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
     file.cancelWriting();
   }
   if (!written) {
-    ReportError(Strings::Text(Strings::kFailedToSave).arg(Shown(path), reason));
+    ReportError(NotSaved(path, reason));
     return false;
   }
 
@@ -353,14 +304,14 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
   document->SetPathName(normal);
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
-  AddToRecentFiles(normal);
+  NoteFileUsed(normal);
   return true;
 }
 
 bool CMultiDocTemplate::SaveModified(CDocument* document) {
   if (document == nullptr || !document->IsModified()) return true;
   if (m_prompts == nullptr) return false;
-  const QString message = Strings::Text(Strings::kAskToSave).arg(document->GetTitle());
+  const QString message = tr("Save changes to %1?").arg(document->GetTitle());
   switch (m_prompts->AskSaveChanges(m_dialogParent, message)) {
     case CUserPrompts::SaveAnswer::kSave:
       return OnFileSave(document);
@@ -384,7 +335,7 @@ bool CMultiDocTemplate::OnFileClose(CDocument* document) {
   if (document == nullptr || !SaveModified(document)) return false;
   const bool wasClosing = m_closingAll;
   m_closingAll = true;
-  for (CChildFrame* frame : FramesOf(document)) frame->close();
+  for (CMDIChildWnd* frame : FramesOf(document)) frame->close();
   m_closingAll = wasClosing;
   return true;
 }
@@ -394,12 +345,12 @@ void CMultiDocTemplate::CloseAllDocuments() {
   m_closingAll = true;
   const QList<CDocument*> documents = m_documents;
   for (CDocument* document : documents) {
-    for (CChildFrame* frame : FramesOf(document)) frame->close();
+    for (CMDIChildWnd* frame : FramesOf(document)) frame->close();
   }
   m_closingAll = wasClosing;
 }
 
-bool CMultiDocTemplate::CanCloseFrame(CChildFrame* frame) {
+bool CMultiDocTemplate::CanCloseFrame(CMDIChildWnd* frame) {
   if (m_closingAll || frame == nullptr) return true;
   CDocument* document = frame->GetDocument();
   if (document == nullptr || document->Views().size() > 1) return true;

@@ -1,0 +1,32 @@
+# The desktop program's layers are targets that see only the headers of the layers below them: the game
+# core, then framework/, the document class, view/ and app/. Each layer's headers are reached through a
+# folder of its own in the build tree that links to its source folder, so that a layer that includes a
+# header of one above it fails to compile instead of growing a circle.
+
+# Puts `folders` (source folders below the top) on the include path of `target` with `scope` (PUBLIC or
+# INTERFACE), each as <folder>/<header> and nothing else of the source tree.
+function(nardu_layer_headers target scope)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})
+      message(FATAL_ERROR "${target}: no folder ${folder}")
+    endif()
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# A test that `header` cannot be included by a file of the layer `target`: it builds a file holding only
+# that include with the layer's include path and passes when the compiler cannot find the header.
+function(nardu_forbid_include target header)
+  string(MAKE_C_IDENTIFIER "${target}_includes_${header}" name)
+  set(source ${CMAKE_BINARY_DIR}/layer_checks/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${name} PRIVATE ${target})
+  add_test(NAME layers.${name} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${name})
+  # Builds in this build tree one at a time.
+  set_tests_properties(layers.${name} PROPERTIES RESOURCE_LOCK nardu_build_tree
+    PASS_REGULAR_EXPRESSION "${header}.*(No such file|not found)")
+endfunction()

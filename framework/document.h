@@ -1,0 +1,62 @@
+// The document framework's base class: a document with its modified flag, its title and path, and the
+// list of the views that show it. Files and dialogs belong to the document template; a document only
+// turns itself into the bytes of its file and back.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CView;
+
+class CDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  // The hint that asks the views to repaint everything.
+  static constexpr int kHintAll = -1;
+
+  explicit CDocument(QObject* parent = nullptr);
+  ~CDocument() override;
+
+  // Sets the document up as a new, unchanged one; false when that fails.
+  virtual bool OnNewDocument();
+  // The document as the bytes of its file; false when it cannot be written, and *error says why.
+  virtual bool SaveToBytes(QByteArray* bytes, QString* error);
+  // Reads the document from the bytes of its file. False when it refuses them (a damaged file): *error
+  // says why and the document is left as it was.
+  virtual bool LoadFromBytes(const QByteArray& bytes, QString* error);
+
+  void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+  bool IsModified() const { return m_modified; }
+
+  // The views showing this document, in the order they were added. A view adds itself when it is made
+  // and removes itself when it is destroyed.
+  void AddView(CView* view);
+  void RemoveView(CView* view);
+  const QList<CView*>& Views() const { return m_views; }
+  CView* GetFirstView() const { return m_views.isEmpty() ? nullptr : m_views.first(); }
+
+  // Calls OnUpdate of every view except the sender (null: all of them); the meaning of hint belongs to
+  // the document.
+  void UpdateAllViews(CView* sender, int hint = kHintAll);
+
+  void SetTitle(const QString& title);
+  QString GetTitle() const { return m_title; }
+  void SetPathName(const QString& pathName) { m_pathName = pathName; }
+  QString GetPathName() const { return m_pathName; }
+
+ signals:
+  void titleChanged(const QString& title);
+  void viewAdded(CView* view);
+  // Emitted when a view was removed (while it is being destroyed the pointer may only be compared);
+  // Views() may be empty now.
+  void viewRemoved(CView* view);
+
+ private:
+  bool m_modified = false;
+  QString m_title;
+  QString m_pathName;
+  QList<CView*> m_views;
+};

@@ -1,0 +1,182 @@
+// The program's language: which translation a desktop's languages choose, and the texts a player sees in
+// each, from the menus and the end-of-game message to the About box and Qt's own buttons.
+#include "app/translations.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/about_box.h"
+#include "app/main_frame.h"
+#include "app_test_support.h"
+#include "rules/notation.h"
+#include "view/board_renderer.h"
+#include "view/board_view.h"
+
+namespace {
+
+// RED mates at once with the rook 26 -> 8.
+constexpr const char* kRedMatesInOne = "4k4/R8/8R/9/9/9/9/9/9/3K5 w";
+
+struct ShownBox {
+  QString caption;
+  QString text;
+  QString button;
+};
+
+// Plays the mating move in a window of its own and returns the end-of-game message box that follows.
+ShownBox HumanWinsAGame() {
+  ShownBox shown;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown = {box->windowTitle(), box->text(), box->button(QMessageBox::Ok)->text()};
+    box->button(QMessageBox::Ok)->click();
+  });
+  answerer.start(10);
+  CNARDUDoc document;
+  document.OnNewDocument();
+  if (!LoadFen(document.m_game, kRedMatesInOne)) return shown;
+  CNARDUView view(&document);
+  view.resize(view.sizeHint());
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) return shown;
+  for (int16_t square : {26, 8})
+    QTest::mouseClick(&view, Qt::LeftButton, {}, theBoardRenderer.GetSquareRect(square).center());
+  return shown;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { InstallTranslations({QStringLiteral("C")}); }
+
+  void ChoiceFollowsTheFirstLanguage_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("China") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+    QTest::newRow("Singapore") << QStringList{"zh-SG", "zh-Hans-SG"} << "zh_CN";
+    QTest::newRow("Chinese, no region") << QStringList{"zh", "zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("Taiwan") << QStringList{"zh-TW", "zh-Hant-TW"} << "zh_TW";
+    QTest::newRow("Hong Kong") << QStringList{"zh-HK", "zh-Hant-HK"} << "zh_TW";
+    QTest::newRow("Macao") << QStringList{"zh-MO", "zh-Hant-MO"} << "zh_TW";
+    QTest::newRow("traditional script") << QStringList{"zh-Hant"} << "zh_TW";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "";
+    QTest::newRow("English before Chinese") << QStringList{"en-US", "en", "zh-CN"} << "";
+    QTest::newRow("nothing") << QStringList{} << "";
+  }
+
+  void ChoiceFollowsTheFirstLanguage() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, choice);
+    QCOMPARE(ChooseTranslation(languages), choice);
+  }
+
+  // The desktop's variables reach the choice through the system locale: the test asks a copy of itself,
+  // started with them, what it would choose.
+  void ChoiceFollowsTheEnvironment_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("LANG zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
+    QTest::newRow("LANG zh_HK") << QStringList{"LANG=zh_HK.UTF-8"} << "zh_TW";
+    QTest::newRow("LANGUAGE zh_TW") << QStringList{"LANG=C", "LANGUAGE=zh_TW"} << "zh_TW";
+    QTest::newRow("LC_MESSAGES zh_SG") << QStringList{"LC_MESSAGES=zh_SG.UTF-8"} << "zh_CN";
+    QTest::newRow("LC_ALL C over LANG zh_CN") << QStringList{"LANG=zh_CN.UTF-8", "LC_ALL=C"} << "";
+    QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << "";
+    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "";
+  }
+
+  void ChoiceFollowsTheEnvironment() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, choice);
+    QProcess child;
+    QStringList variables = {QStringLiteral("NARDU_REPORT_TRANSLATION=1"),
+                             QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    for (const char* name : {"PATH", "HOME", "LSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (qEnvironmentVariableIsSet(name))
+        variables << QStringLiteral("%1=%2").arg(name, qEnvironmentVariable(name));
+    child.setEnvironment(variables + environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("ReportSystemTranslation")});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    const int start = output.indexOf(QStringLiteral("translation=["));
+    QVERIFY2(start >= 0, qPrintable(output));
+    const int end = output.indexOf(QLatin1Char(']'), start);
+    QCOMPARE(output.mid(start + 13, end - start - 13), choice);
+  }
+
+  // Run by ChoiceFollowsTheEnvironment in a child process only.
+  void ReportSystemTranslation() {
+    if (!qEnvironmentVariableIsSet("NARDU_REPORT_TRANSLATION")) QSKIP("run by ChoiceFollowsTheEnvironment");
+    std::printf("translation=[%s]\n", qPrintable(ChooseTranslation(QLocale::system().uiLanguages())));
+    std::fflush(stdout);
+  }
+
+  // A menu, the end-of-game message with Qt's own OK button, the About box and the file dialogs' filter, in
+  // each language.
+  void TextsInEachLanguage_data() {
+    // clang-format off
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("won");
+    QTest::addColumn<QString>("victory");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Simplified") << "zh-CN" << "文件(&F)" << "悔棋(&U)" << "恭喜！您赢了" << "您获胜" << "确定"
+                                << "关于 NARDU" << "NARDU 棋局文件 (*.nrd);;所有文件 (*)";
+    QTest::newRow("Traditional") << "zh-TW" << "檔案(&F)" << "悔棋(&U)" << "恭喜！您贏了" << "您獲勝" << "確定"
+                                 << "關於 NARDU" << "NARDU 棋局檔案 (*.nrd);;所有檔案 (*)";
+    QTest::newRow("C") << "C" << "&File" << "&Undo" << "Congturation! Human Won" << "Human Victory" << "OK"
+                       << "About NARDU" << "NARDU Files (*.nrd);;All Files (*)";
+    // clang-format on
+  }
+
+  void TextsInEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, undo);
+    QFETCH(QString, won);
+    QFETCH(QString, victory);
+    QFETCH(QString, ok);
+    QFETCH(QString, about);
+    QFETCH(QString, filter);
+    InstallTranslations({language});
+
+    CTemporaryUserFolders folders;
+    CScriptedPrompts prompts;
+    auto app = StartApp(prompts);
+    QVERIFY(app != nullptr);
+    const QList<QAction*> menus = app->MainFrame()->menuBar()->actions();
+    QVERIFY(!menus.isEmpty());
+    QCOMPARE(menus.first()->text(), fileMenu);
+    QStringList edit;
+    for (QAction* item : menus.at(1)->menu()->actions()) edit << item->text();
+    QVERIFY2(edit.contains(undo), qPrintable(edit.join(QLatin1Char('|'))));
+    QVERIFY(app->DocTemplate()->OnFileOpen() == nullptr);
+    QCOMPARE(prompts.m_filters.last(), filter);
+    app.reset();
+
+    const ShownBox box = HumanWinsAGame();
+    QCOMPARE(box.text, won);
+    QCOMPARE(box.caption, victory);
+    QCOMPARE(box.button, ok);
+
+    CAboutBox aboutBox;
+    QCOMPARE(aboutBox.windowTitle(), about);
+  }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
