@@ -6,10 +6,13 @@
 // 1. With the own king attacked before the move, or missing, or moving itself: make the move and test.
 // 2. Otherwise the king can be attacked afterwards only through what the move changes: a ray from the
 //    king that the from-point opens or the to-point screens, or a knight whose leg point the from-point
-//    clears. Every other ray and knight attacks after the move as before: not at all. A ray changed in
-//    one point is answered from its first three pieces, found once per generation; a ray the move runs
-//    along is walked as it will be after the move.
-// 3. The repetition rule can bar only a quiet move whose destination lies on the piece's way back through
+//    clears. Every other ray and knight attacks after the move as before: not at all. A ray without an
+//    enemy piece never attacks. A ray changed in one point is answered from its first three pieces,
+//    found once per generation; a ray the move runs along is walked as it will be after the move.
+// 3. So a piece off every ray with an enemy piece and off the leg points of enemy knights (a free piece)
+//    exposes the king only by moving onto an empty point between the king and an enemy cannon that is
+//    the first piece of its ray; every capture of a free piece keeps the king safe.
+// 4. The repetition rule can bar only a quiet move whose destination lies on the piece's way back through
 //    the history window (since the last capture), found once per piece; only those moves are made and
 //    tested for it.
 #pragma once
@@ -117,10 +120,26 @@ class CLegalityShortcut {
   // The answer of IsLegalMove(from, to) for the piece of this kind on from.
   bool IsLegal(int from, int to, int kind);
 
+  // Looks at the own king, once per generation, before the first candidate is judged.
+  void PrepareKingOnce() {
+    if (!m_kingKnown) PrepareKing();
+  }
+  // After PrepareKingOnce: whether the piece of this kind on from is free, that is every move of it keeps
+  // the own king safe unless its destination is a screen point: the king is not attacked, and the piece
+  // is not the king and stands on no ray of the king with an enemy piece and on no leg point of an enemy
+  // knight next to the king.
+  bool IsFree(int from, int kind) const { return !m_fullTest && kind != KING && !Has(m_danger, from); }
+  // The empty points between the king and an enemy cannon that is the first piece on its ray: a piece
+  // put there becomes the cannon's screen.
+  bool IsScreenPoint(int to) const { return Has(m_screen, to); }
+  // After StartPiece: whether the repetition rule can bar a quiet move of the piece.
+  bool HasWayBack() const { return !m_chain.IsEmpty(); }
+
  private:
   // The rare and the once-per-generation steps stay out of the generator's loops.
   [[gnu::noinline]] void PrepareKing();
   [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
+  bool KingSafeAfter(int from, int to);
   bool RayAttacksKing(int direction, int from, int to) const;
   [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
@@ -147,6 +166,7 @@ class CLegalityShortcut {
   mutable int m_third[4];
   SquareBits m_occupied;  // every piece of the board
   SquareBits m_danger;    // the points of the king's rays with an enemy piece, and the legs of its knights
+  SquareBits m_screen;    // the screen points (IsScreenPoint)
 
   // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
   // points those records reached, and the points the current piece's way back passes.
@@ -196,6 +216,7 @@ void CLegalityShortcut::PrepareKing() {
       if (piece == ROOK || piece == KING) return;
       if (piece == PAWN && first == m_king + kRayStep[direction] && direction != m_behind) return;
     }
+    if (IsEnemy(first, CANNON)) m_screen |= ray & ~(kRays[first][direction] | Bit(first));
     pieces &= ~Bit(first);
     if (pieces.IsEmpty()) continue;
     const int second = NearestSquare(pieces, direction);
@@ -332,14 +353,36 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   if (!m_kingKnown) PrepareKing();
   const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
   if (m_fullTest || kind == KING) return MadeMoveIsLegal(from, to, true, testRepetition);
-  // A move that touches no ray of the king with an enemy piece on it, and no leg point of an enemy knight
-  // next to the king, leaves the king as safe as it was.
-  if ((Has(m_danger, from) || Has(m_danger, to)) && KingAttackedAfter(from, to)) return false;
+  // A piece that stands on no ray of the king with an enemy piece on it, and on no leg point of an enemy
+  // knight next to the king, can expose the king only by becoming an enemy cannon's screen.
+  if (Has(m_danger, from) ? KingAttackedAfter(from, to) : IsScreenPoint(to)) return false;
   return !testRepetition || MadeMoveIsLegal(from, to, false, true);
 }
 
-// The legality test on the board after the move, as IsLegalMove makes it.
+// Whether the own king is safe after the move from-to: the attack test reads only the piece and colour
+// arrays, so the move is put on them and taken off again, without the history and the kept sets and
+// terms that MakeMove and UnmakeMove look after.
+bool CLegalityShortcut::KingSafeAfter(int from, int to) {
+  uint8_t* piece = m_game.m_searchPiece;
+  uint8_t* color = m_game.m_searchColor;
+  const uint8_t takenPiece = piece[to];
+  const uint8_t takenColor = color[to];
+  piece[to] = piece[from];
+  color[to] = color[from];
+  piece[from] = EMPTY;
+  color[from] = EMPTY;
+  const bool safe = !m_game.IsKingAttacked(static_cast<int16_t>(m_side));
+  piece[from] = piece[to];
+  color[from] = color[to];
+  piece[to] = takenPiece;
+  color[to] = takenColor;
+  return safe;
+}
+
+// The legality test on the board after the move, as IsLegalMove makes it. Without the repetition rule
+// only the king's safety is asked.
 bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+  if (!testRepetition) return !testAttack || KingSafeAfter(from, to);
   CGame& g = m_game;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
   bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);

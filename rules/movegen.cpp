@@ -3,6 +3,7 @@
 // legal-move tree. Each piece is walked in square order and its candidates in the order of its kind's
 // directions; the legality shortcut (rules/legality.h) judges each candidate.
 #include <bit>
+#include <iterator>
 
 #include "rules/game.h"
 #include "rules/legality.h"
@@ -30,15 +31,19 @@ class CGenerator {
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
         m_steps(kSteps[m_side]),
-        m_targets(kStepTargets[m_side]) {}
+        m_targets(kStepTargets[m_side]),
+        m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
 
+  // Appends the moves or the captures to the current ply's list; returns the index one past its end.
   template <bool capturesOnly>
-  void Run();
+  int Run();
 
  private:
   void GeneratePiece(int from);
   void GenerateCapturesOf(int from);
-  void Offer(int from, int to, int kind);
+  void Offer(int from, int to, int kind, bool free);
+  void OfferCapture(int from, int to, int kind);
+  void Append(int from, int to, int kind);
 
   CGame& m_game;
   CLegalityShortcut m_legality;
@@ -49,23 +54,36 @@ class CGenerator {
   const StepTable* m_steps;      // the side's step lists per kind
   const TargetTable* m_targets;  // and their destinations as sets
   BoardSets m_sets;              // own, enemy and occupied points
+  MoveEntry* m_next;             // where the next legal move goes
 };
 
-// AddMove with the cheaper legality test.
-inline void CGenerator::Offer(int from, int to, int kind) {
-  CGame& g = m_game;
-  const int entry = g.m_genEnd[g.m_ply];
-  if (entry >= kMoveListSize) return;
-  if (!m_legality.IsLegal(from, to, kind)) return;
-  g.m_moveList[entry] =
+// Writes a legal move into the list.
+inline void CGenerator::Append(int from, int to, int kind) {
+  *m_next++ =
       MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(m_piece[to], kind)};
-  ++g.m_genEnd[g.m_ply];
+}
+
+// AddMove with the cheaper legality test: for a free piece without a way back through the history, only
+// a screen point is looked at.
+inline void CGenerator::Offer(int from, int to, int kind, bool free) {
+  if (m_next == std::end(m_game.m_moveList)) return;
+  if (free ? m_legality.IsScreenPoint(to) : !m_legality.IsLegal(from, to, kind)) return;
+  Append(from, to, kind);
+}
+
+// The same for a capture, with the king looked at when the generation finds its first one.
+inline void CGenerator::OfferCapture(int from, int to, int kind) {
+  if (m_next == std::end(m_game.m_moveList)) return;
+  m_legality.PrepareKingOnce();
+  if (!m_legality.IsFree(from, kind) && !m_legality.IsLegal(from, to, kind)) return;
+  Append(from, to, kind);
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
 inline void CGenerator::GeneratePiece(int s) {
   const int kind = m_piece[s];
   m_legality.StartPiece(s);
+  const bool free = m_legality.IsFree(s, kind) && !m_legality.HasWayBack();
   const int origin = kMailboxIndex[s];
   // A step may go to any point that does not hold an own piece.
   auto wanted = [&](int t) { return m_color[t] != m_side; };
@@ -75,7 +93,7 @@ inline void CGenerator::GeneratePiece(int s) {
     case KING: {
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
-        if (wanted(steps.to[k])) Offer(s, steps.to[k], kind);
+        if (wanted(steps.to[k])) Offer(s, steps.to[k], kind, free);
       }
       break;
     }
@@ -83,7 +101,7 @@ inline void CGenerator::GeneratePiece(int s) {
     case KNIGHT: {
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
-        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind);
+        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind, free);
       }
       break;
     }
@@ -94,10 +112,10 @@ inline void CGenerator::GeneratePiece(int s) {
           const int t = kMailbox[m];
           if (t == -1) break;
           if (m_color[t] == EMPTY) {
-            Offer(s, t, ROOK);
+            Offer(s, t, ROOK, free);
             continue;
           }
-          if (m_color[t] == m_xside) Offer(s, t, ROOK);
+          if (m_color[t] == m_xside) Offer(s, t, ROOK, free);
           break;
         }
       }
@@ -108,14 +126,14 @@ inline void CGenerator::GeneratePiece(int s) {
         int m = origin + offset;
         // Up to the screen: quiet moves only.
         for (; kMailbox[m] != -1 && m_color[kMailbox[m]] == EMPTY; m += offset) {
-          Offer(s, kMailbox[m], CANNON);
+          Offer(s, kMailbox[m], CANNON, free);
         }
         if (kMailbox[m] == -1) continue;
         // Behind the screen: the first piece, taken if it is the enemy's.
         for (m += offset; kMailbox[m] != -1; m += offset) {
           const int t = kMailbox[m];
           if (m_color[t] == EMPTY) continue;
-          if (m_color[t] == m_xside) Offer(s, t, CANNON);
+          if (m_color[t] == m_xside) Offer(s, t, CANNON, free);
           break;
         }
       }
@@ -141,26 +159,26 @@ inline void CGenerator::GenerateCapturesOf(int s) {
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
         if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
-        Offer(s, steps.to[k], kind);
+        OfferCapture(s, steps.to[k], kind);
       }
       break;
     }
     case ROOK:
       for (int d = 0; d < 4; ++d) {
-        const SquareBits pieces = m_sets.occupied & kRays[s][d];
-        if (pieces.IsEmpty()) continue;
-        const int t = NearestSquare(pieces, d);
-        if (m_color[t] == m_xside) Offer(s, t, ROOK);
+        // A ray without an enemy piece holds no capture.
+        if ((m_sets.enemy & kRays[s][d]).IsEmpty()) continue;
+        const int t = NearestSquare(m_sets.occupied & kRays[s][d], d);
+        if (m_color[t] == m_xside) OfferCapture(s, t, ROOK);
       }
       break;
     case CANNON:
       for (int d = 0; d < 4; ++d) {
+        if ((m_sets.enemy & kRays[s][d]).IsEmpty()) continue;
         SquareBits pieces = m_sets.occupied & kRays[s][d];
-        if (pieces.IsEmpty()) continue;
         pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
         if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
-        if (m_color[t] == m_xside) Offer(s, t, CANNON);
+        if (m_color[t] == m_xside) OfferCapture(s, t, CANNON);
       }
       break;
     default:
@@ -171,11 +189,15 @@ inline void CGenerator::GenerateCapturesOf(int s) {
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
 // so the rays end at the border.
 template <bool capturesOnly>
-void CGenerator::Run() {
+int CGenerator::Run() {
   const CGame& g = m_game;
-  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
+  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2)
+    return static_cast<int>(m_next - g.m_moveList);
   m_sets = BoardSetsOf(g, m_side);
-  if (!capturesOnly) m_legality.PrepareRepetition();
+  if (!capturesOnly) {
+    m_legality.PrepareRepetition();
+    m_legality.PrepareKingOnce();
+  }
   // Squares 0-63, then 64-89.
   const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
   for (int half = 0; half < 2; ++half) {
@@ -188,6 +210,7 @@ void CGenerator::Run() {
       }
     }
   }
+  return static_cast<int>(m_next - g.m_moveList);
 }
 
 template <bool capturesOnly>
@@ -195,9 +218,8 @@ bool Generate(CGame& game) {
   const int ply = game.m_ply;
   // The bounds of the next ply are written below; a ply at the end of the bounds gets no list.
   if (ply >= kMaxPly - 1) return false;
-  game.m_genEnd[ply] = game.m_genBegin[ply];
   CGenerator generator(game);
-  generator.Run<capturesOnly>();
+  game.m_genEnd[ply] = static_cast<int16_t>(generator.Run<capturesOnly>());
   game.m_genEnd[ply + 1] = game.m_genEnd[ply];
   game.m_genBegin[ply + 1] = game.m_genEnd[ply];
   return game.m_genEnd[ply] > game.m_genBegin[ply];

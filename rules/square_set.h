@@ -28,6 +28,7 @@ struct SquareBits {
     return *this;
   }
   friend constexpr SquareBits operator&(SquareBits a, SquareBits b) { return a &= b; }
+  friend constexpr SquareBits operator|(SquareBits a, SquareBits b) { return a |= b; }
   friend constexpr SquareBits operator~(SquareBits set) { return SquareBits{~set.low, ~set.high}; }
   constexpr bool IsEmpty() const { return (low | high) == 0; }
 };

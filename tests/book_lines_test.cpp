@@ -49,8 +49,9 @@ TEST_F(ShippedBook, EveryWrittenMoveIsStored) {
       ++moves;
     }
     if (moves == 0) continue;
-    EXPECT_GE(moves, 8u) << "line " << number;
-    EXPECT_LE(moves, 20u) << "line " << number;
+    EXPECT_GE(moves, 16u) << "line " << number;
+    EXPECT_LE(moves, 24u) << "line " << number;
+    EXPECT_EQ(moves % 2, 0u) << "line " << number << " ends with RED's move";
     ASSERT_LT(index, g_openingBook.size()) << "line " << number;
     EXPECT_EQ(g_openingBook[index].size(), 2 * moves) << "line " << number;
     ++index;
@@ -91,16 +92,52 @@ TEST_F(ShippedBook, AnswersTheNamedOpenings) {
       {{88, 69}, "horse H0G2"},
       {{82, 65}, "horse B0C2"},
       {{70, 71}, "edge cannon H2I2"},
-      {{70, 66}, "cross-palace cannon"},
-      {{70, 68}, "advisor-corner cannon"},
+      {{64, 63}, "edge cannon B2A2"},
+      {{70, 66}, "cross-palace cannon H2D2"},
+      {{64, 68}, "cross-palace cannon B2F2"},
+      {{70, 68}, "advisor-corner cannon H2F2"},
+      {{64, 66}, "advisor-corner cannon B2D2"},
+      {{86, 76}, "advisor F0E1"},
+      {{84, 76}, "advisor D0E1"},
+      {{58, 49}, "central pawn E3E4"},
+      {{88, 71}, "edge horse H0I2"},
+      {{82, 63}, "edge horse B0A2"},
   };
   for (const Case& c : cases) {
     CGame game;
     game.NewGame();
     ASSERT_NE(game.PlayTurn(c.first.from, c.first.to, GAME_COMPUTER_TURN), TURN_ILLEGAL) << c.name;
     game.LoadSearchBoard();
-    EXPECT_TRUE(game.ProbeBook()) << c.name;
+    ASSERT_TRUE(game.ProbeBook()) << c.name;
+    EXPECT_EQ(game.CanPlayMove(game.m_bestMove.from, game.m_bestMove.to), 1) << c.name;
   }
+}
+
+// A game that plays RED's moves of the book's first line gets every BLACK move of that line from the book,
+// and once the line has ended the computer is out of the book.
+TEST_F(ShippedBook, FollowsItsFirstLineToTheEnd) {
+  const std::string& line = g_openingBook.front();
+  CGame game;
+  game.NewGame();
+  for (size_t i = 0; i + 1 < line.size(); i += 2) {
+    const Move move{static_cast<int16_t>(static_cast<uint8_t>(line[i])),
+                    static_cast<int16_t>(static_cast<uint8_t>(line[i + 1]))};
+    if (i % 4 == 2) {
+      game.LoadSearchBoard();
+      ASSERT_TRUE(game.ProbeBook()) << "move " << i / 2 + 1;
+      EXPECT_EQ(game.m_bestMove, move) << "move " << i / 2 + 1;
+    }
+    ASSERT_EQ(game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN), TURN_PLAYED) << "move " << i / 2 + 1;
+  }
+  // RED's first legal move, whatever it is, leaves the line.
+  for (int16_t from = 0; from < 90 && game.GetMoveCount() * 2 == static_cast<int>(line.size()); ++from) {
+    for (int16_t to = 0; to < 90; ++to) {
+      if (game.PlayTurn(from, to, GAME_COMPUTER_TURN) != TURN_ILLEGAL) break;
+    }
+  }
+  ASSERT_EQ(game.GetMoveCount() * 2, static_cast<int>(line.size()) + 2);
+  game.LoadSearchBoard();
+  EXPECT_FALSE(game.ProbeBook());
 }
 
 }  // namespace

@@ -274,6 +274,12 @@ const LegalityCase kLegalityCases[] = {
     {"3k5/9/9/9/4c4/9/9/4N4/9/4K4 w - - 0 1", 67, 48, true,
      "the screen leaves: the cannon no longer attacks"},
     {"3k5/9/9/9/4c4/9/9/4N4/9/4K4 w - - 0 1", 85, 76, false, "the king stays in the cannon's line"},
+    {"4k4/9/9/9/3c5/9/9/9/R8/3K5 w - - 0 1", 72, 75, false,
+     "a piece put between the king and an enemy cannon becomes its screen"},
+    {"4k4/9/9/9/3c5/9/9/9/R8/3K5 w - - 0 1", 72, 76, true, "the rook passes the cannon's line"},
+    {"3k5/9/9/9/3r5/9/9/3N5/9/3K5 w - - 0 1", 66, 49, false, "the knight between its king and a rook"},
+    {"5k3/9/9/9/9/9/9/9/2nR5/4K4 w - - 0 1", 75, 66, false, "the piece on a knight's leg point leaves it"},
+    {"5k3/9/9/9/9/9/9/9/2nR5/4K4 w - - 0 1", 75, 74, true, "the piece on the leg point takes the knight"},
 };
 
 TEST(Legality, Cases) {

@@ -346,7 +346,7 @@ TEST(Think, BusyIndicationAroundASearchButNotAroundABookMove) {
   opening->SwapSides();
   opening->m_searchNodes = 12345;
   opening->Think();
-  EXPECT_EQ(opening->m_bestMove, (Move{7, 24})) << "H9G7, the book's answer";
+  EXPECT_EQ(opening->m_bestMove, (Move{1, 20})) << "B9C7, the book's answer";
   EXPECT_TRUE(g_busyCalls.empty());
   EXPECT_EQ(opening->m_searchNodes, 12345u) << "a book move searches nothing";
   SetBusyIndicator(nullptr);
