@@ -26,6 +26,8 @@ class CNARDUDoc : public CDocument {
   // A game that cannot be read is refused with the reason in *error (if given) and leaves the document
   // as it was.
   bool Serialize(CArchive& archive, QString* error);
+  // Why a saved game was refused, in the user's language.
+  static QString RefusalText(const CSavedGameRefusal& refusal);
 
   // The saved-game file, through Serialize.
   bool SaveToBytes(QByteArray* bytes, QString* error) override;

@@ -2,7 +2,10 @@
 // little-endian fields with nothing between them (188 + 8 x count bytes). Reading checks everything
 // before it changes the game, so that a damaged file is refused and the game it was read into stays
 // as it was.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/archive.h"
 #include "rules/board_checks.h"
@@ -24,52 +27,78 @@ struct SavedGame {
   HistoryRecord history[kMaxGameMoves] = {};
 };
 
+// The reasons for refusing a file, in the order of CSavedGameRefusal::Reason.
+constexpr const char* kFormats[CSavedGameRefusal::REASON_COUNT] = {
+    "the file is empty",
+    "the file is too short for a saved game: %1 bytes, at least %2 needed",
+    "the game state %1 is not 0, 1 or 2",
+    "the sides %1 and %2 are not one RED (1) and one BLACK (0)",
+    "the move count %1 is outside 0 to %2",
+    "the file ends before its %1 moves",
+    "the file ends too early",
+    "square %1 holds the piece code %2",
+    "square %1 holds a piece of colour %2",
+    "square %1 is empty but has the colour %2",
+    "square %1 holds the piece code %2 without a colour",
+    "the %1 king stands outside its palace, on square %2",
+    "the board has %1 %2 kings",
+    "the board has no %1 king",
+    "move %1 (%2 to %3) names a square outside 0 to 89",
+    "move %1 (%2 to %3) does not leave its square",
+    "move %1 (%2 to %3) captured the piece code %4",
+    "move %1 (%2 to %3) does not fit the board: square %4 holds no %5 piece",
+    "move %1 (%2 to %3) does not fit the board: square %4 is not empty",
+};
+constexpr const char* kBeforeMoveFormat = "before move %1 (%2 to %3) %4";
+
+// A value of a reason: a number, or a colour's name.
+std::string Value(int number) {
+  return std::to_string(number);
+}
+std::string Value(const char* name) {
+  return name;
+}
+
+template <typename... Values>
+CSavedGameRefusal Refuse(CSavedGameRefusal::Reason reason, Values... values) {
+  CSavedGameRefusal refusal;
+  refusal.reason = reason;
+  refusal.values = {Value(values)...};
+  return refusal;
+}
+
 // Checks a board the rules can work on: codes in range, a colour on exactly the points with a piece,
 // and one king per colour on its own palace points. A king may be missing only from the side to move
-// of a game that ended by taking it (missingKing is that colour, else -1). Returns the reason, or "".
-std::string CheckBoard(const uint8_t* piece, const uint8_t* color, int missingKing) {
+// of a game that ended by taking it (missingKing is that colour, else -1). Returns the reason, or
+// nothing.
+std::optional<CSavedGameRefusal> CheckBoard(const uint8_t* piece, const uint8_t* color, int missingKing) {
+  using R = CSavedGameRefusal;
   int kings[2] = {0, 0};
   for (int s = 0; s < kSquareCount; ++s) {
     const int p = piece[s];
     const int c = color[s];
-    if (p > EMPTY) return "square " + std::to_string(s) + " holds the piece code " + std::to_string(p);
-    if (c != BLACK && c != RED && c != EMPTY) {
-      return "square " + std::to_string(s) + " holds a piece of colour " + std::to_string(c);
-    }
-    if (p == EMPTY && c != EMPTY) {
-      return "square " + std::to_string(s) + " is empty but has the colour " + std::to_string(c);
-    }
-    if (p != EMPTY && c == EMPTY) {
-      return "square " + std::to_string(s) + " holds the piece code " + std::to_string(p) +
-             " without a colour";
-    }
+    if (p > EMPTY) return Refuse(R::SQUARE_PIECE_CODE, s, p);
+    if (c != BLACK && c != RED && c != EMPTY) return Refuse(R::SQUARE_COLOUR_CODE, s, c);
+    if (p == EMPTY && c != EMPTY) return Refuse(R::EMPTY_SQUARE_COLOURED, s, c);
+    if (p != EMPTY && c == EMPTY) return Refuse(R::PIECE_WITHOUT_COLOUR, s, p);
     if (p == KING) {
-      if (!IsInPalace(s, c)) {
-        return std::string("the ") + ColorName(c) + " king stands outside its palace, on square " +
-               std::to_string(s);
-      }
+      if (!IsInPalace(s, c)) return Refuse(R::KING_OUTSIDE_PALACE, ColorName(c), s);
       ++kings[c];
     }
   }
   for (int c = BLACK; c <= RED; ++c) {
-    if (kings[c] > 1) {
-      return std::string("the board has ") + std::to_string(kings[c]) + " " + ColorName(c) + " kings";
-    }
-    if (kings[c] == 0 && c != missingKing) return std::string("the board has no ") + ColorName(c) + " king";
+    if (kings[c] > 1) return Refuse(R::TOO_MANY_KINGS, kings[c], ColorName(c));
+    if (kings[c] == 0 && c != missingKing) return Refuse(R::NO_KING, ColorName(c));
   }
-  return "";
-}
-
-// How a reason names a record of the history: "move 3 (70 to 67)", in the file's own square numbers.
-std::string RecordName(int index, const HistoryRecord& record) {
-  return "move " + std::to_string(index + 1) + " (" + std::to_string(record.from) + " to " +
-         std::to_string(record.to) + ")";
+  return std::nullopt;
 }
 
 // Checks the history against the board by taking every move back on a copy, newest first: each move's
 // piece must stand on its to-square in the colour of the side that made it, its from-square must be
-// empty, and every earlier position must be a board the rules can work on. Returns the reason, or "".
-std::string CheckHistory(const SavedGame& game) {
+// empty, and every earlier position must be a board the rules can work on. A move is named by its
+// number and its squares in the file's own numbers. Returns the reason, or nothing.
+std::optional<CSavedGameRefusal> CheckHistory(const SavedGame& game) {
+  using R = CSavedGameRefusal;
   uint8_t piece[kSquareCount];
   uint8_t color[kSquareCount];
   for (int s = 0; s < kSquareCount; ++s) {
@@ -80,73 +109,101 @@ std::string CheckHistory(const SavedGame& game) {
   int mover = game.xside;
   for (int i = game.count - 1; i >= 0; --i, mover = 1 - mover) {
     const HistoryRecord& record = game.history[i];
+    const int number = i + 1;
     if (record.from < 0 || record.from >= kSquareCount || record.to < 0 || record.to >= kSquareCount) {
-      return RecordName(i, record) + " names a square outside 0 to 89";
+      return Refuse(R::MOVE_OFF_THE_BOARD, number, record.from, record.to);
     }
-    if (record.from == record.to) return RecordName(i, record) + " does not leave its square";
+    if (record.from == record.to) return Refuse(R::MOVE_STAYS, number, record.from, record.to);
     if (record.captured < 0 || record.captured > EMPTY) {
-      return RecordName(i, record) + " captured the piece code " + std::to_string(record.captured);
+      return Refuse(R::MOVE_CAPTURE_CODE, number, record.from, record.to, record.captured);
     }
     if (color[record.to] != mover) {
-      return RecordName(i, record) + " does not fit the board: square " + std::to_string(record.to) +
-             " holds no " + ColorName(mover) + " piece";
+      return Refuse(R::MOVE_NO_PIECE, number, record.from, record.to, record.to, ColorName(mover));
     }
     if (piece[record.from] != EMPTY) {
-      return RecordName(i, record) + " does not fit the board: square " + std::to_string(record.from) +
-             " is not empty";
+      return Refuse(R::MOVE_FROM_OCCUPIED, number, record.from, record.to, record.from);
     }
     piece[record.from] = piece[record.to];
     color[record.from] = color[record.to];
     piece[record.to] = static_cast<uint8_t>(record.captured);
     color[record.to] = record.captured == EMPTY ? EMPTY : static_cast<uint8_t>(1 - mover);
-    const std::string reason = CheckBoard(piece, color, -1);
-    if (!reason.empty()) return "before " + RecordName(i, record) + " " + reason;
+    std::optional<CSavedGameRefusal> refusal = CheckBoard(piece, color, -1);
+    if (refusal) {
+      refusal->beforeMove = {Value(number), Value(record.from), Value(record.to)};
+      return refusal;
+    }
   }
-  return "";
+  return std::nullopt;
 }
 
-// Reads and checks a saved game. Returns the reason for refusing it, or "" when it is sound.
-std::string ReadSavedGame(CArchive& archive, SavedGame& game) {
+// Reads and checks a saved game. Returns the reason for refusing it, or nothing when it is sound.
+std::optional<CSavedGameRefusal> ReadSavedGame(CArchive& archive, SavedGame& game) {
+  using R = CSavedGameRefusal;
   const size_t size = archive.Remaining();
-  if (size == 0) return "the file is empty";
+  if (size == 0) return Refuse(R::FILE_EMPTY);
   if (size < kHeaderAndBoardBytes) {
-    return "the file is too short for a saved game: " + std::to_string(size) + " bytes, at least " +
-           std::to_string(kHeaderAndBoardBytes) + " needed";
+    return Refuse(R::FILE_TOO_SHORT, static_cast<int>(size), static_cast<int>(kHeaderAndBoardBytes));
   }
   archive >> game.state >> game.side >> game.xside >> game.count;
-  if (game.state < GAME_HUMAN_TURN || game.state > GAME_OVER) {
-    return "the game state " + std::to_string(game.state) + " is not 0, 1 or 2";
-  }
+  if (game.state < GAME_HUMAN_TURN || game.state > GAME_OVER) return Refuse(R::BAD_STATE, game.state);
   if (!((game.side == RED && game.xside == BLACK) || (game.side == BLACK && game.xside == RED))) {
-    return "the sides " + std::to_string(game.side) + " and " + std::to_string(game.xside) +
-           " are not one RED (1) and one BLACK (0)";
+    return Refuse(R::BAD_SIDES, game.side, game.xside);
   }
-  if (game.count < 0 || game.count > kMaxGameMoves) {
-    return "the move count " + std::to_string(game.count) + " is outside 0 to " +
-           std::to_string(kMaxGameMoves);
-  }
+  if (game.count < 0 || game.count > kMaxGameMoves)
+    return Refuse(R::BAD_MOVE_COUNT, game.count, kMaxGameMoves);
   for (int s = 0; s < kSquareCount; ++s) archive >> game.piece[s] >> game.color[s];
   if (archive.Remaining() < kRecordBytes * static_cast<size_t>(game.count)) {
-    return "the file ends before its " + std::to_string(game.count) + " moves";
+    return Refuse(R::MOVES_CUT_OFF, game.count);
   }
   for (int i = 0; i < game.count; ++i) {
     int32_t captured = 0;
     archive >> game.history[i].from >> game.history[i].to >> captured;
     game.history[i].captured = captured;
   }
-  if (archive.Failed()) return "the file ends too early";
+  if (archive.Failed()) return Refuse(R::FILE_CUT_OFF);
 
   // A game that ended by taking a king has saved the board without it.
   const bool kingTaken =
       game.state == GAME_OVER && game.count > 0 && game.history[game.count - 1].captured == KING;
-  std::string reason = CheckBoard(game.piece, game.color, kingTaken ? game.side : -1);
-  if (!reason.empty()) return reason;
+  if (std::optional<CSavedGameRefusal> refusal =
+          CheckBoard(game.piece, game.color, kingTaken ? game.side : -1))
+    return refusal;
   return CheckHistory(game);
+}
+
+// A format with its values put in for %1, %2, ...
+std::string Fill(const char* format, const std::vector<std::string>& values) {
+  std::string text;
+  for (const char* c = format; *c != '\0'; ++c) {
+    if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' && static_cast<size_t>(c[1] - '1') < values.size()) {
+      text += values[static_cast<size_t>(c[1] - '1')];
+      ++c;
+    } else {
+      text += *c;
+    }
+  }
+  return text;
 }
 
 }  // namespace
 
-bool CGame::Serialize(CArchive& archive, std::string* whyRefused) {
+const char* CSavedGameRefusal::Format(Reason reason) {
+  return reason >= 0 && reason < REASON_COUNT ? kFormats[reason] : "";
+}
+
+const char* CSavedGameRefusal::BeforeMoveFormat() {
+  return kBeforeMoveFormat;
+}
+
+std::string CSavedGameRefusal::Text() const {
+  const std::string text = Fill(Format(reason), values);
+  if (beforeMove.empty()) return text;
+  std::vector<std::string> outer = beforeMove;
+  outer.push_back(text);
+  return Fill(kBeforeMoveFormat, outer);
+}
+
+bool CGame::Serialize(CArchive& archive, std::string* whyRefused, CSavedGameRefusal* refusal) {
   if (archive.IsStoring()) {
     archive << m_state << m_side << m_xside << m_moveCount;
     for (int s = 0; s < kSquareCount; ++s) archive << m_piece[s] << m_color[s];
@@ -158,9 +215,10 @@ bool CGame::Serialize(CArchive& archive, std::string* whyRefused) {
 
   // Read into temporaries (some 8 kB); the game takes them only once the whole file has been accepted.
   SavedGame game;
-  const std::string reason = ReadSavedGame(archive, game);
-  if (!reason.empty()) {
-    if (whyRefused != nullptr) *whyRefused = reason;
+  std::optional<CSavedGameRefusal> refused = ReadSavedGame(archive, game);
+  if (refused) {
+    if (whyRefused != nullptr) *whyRefused = refused->Text();
+    if (refusal != nullptr) *refusal = std::move(*refused);
     return false;
   }
   m_state = game.state;

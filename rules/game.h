@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CArchive;
 
@@ -112,6 +113,43 @@ struct SearchLimits {
   int rootMoveCount = 0;
 };
 
+// Why reading a saved game refused the file: one of the reasons below with its values (numbers, or the
+// colour names RED and BLACK) for the %1, %2, ... of its English sentence. A board fault found in an
+// earlier position of the history also names the move it stood before, under BeforeMoveFormat, whose
+// %4 is the fault's sentence. Text() is the whole sentence, as Serialize gives it.
+struct CSavedGameRefusal {
+  enum Reason {
+    FILE_EMPTY,
+    FILE_TOO_SHORT,
+    BAD_STATE,
+    BAD_SIDES,
+    BAD_MOVE_COUNT,
+    MOVES_CUT_OFF,
+    FILE_CUT_OFF,
+    SQUARE_PIECE_CODE,
+    SQUARE_COLOUR_CODE,
+    EMPTY_SQUARE_COLOURED,
+    PIECE_WITHOUT_COLOUR,
+    KING_OUTSIDE_PALACE,
+    TOO_MANY_KINGS,
+    NO_KING,
+    MOVE_OFF_THE_BOARD,
+    MOVE_STAYS,
+    MOVE_CAPTURE_CODE,
+    MOVE_NO_PIECE,
+    MOVE_FROM_OCCUPIED,
+    REASON_COUNT
+  };
+
+  static const char* Format(Reason reason);
+  static const char* BeforeMoveFormat();
+  std::string Text() const;
+
+  Reason reason = FILE_EMPTY;
+  std::vector<std::string> values;
+  std::vector<std::string> beforeMove;  // the move's number, from-square and to-square; empty if none
+};
+
 class CGame {
  public:
   CGame();
@@ -188,8 +226,9 @@ class CGame {
 
   // ---- the saved game (document/saved_game.cpp) ----
   // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged
-  // file: it returns false, leaves the game untouched and puts the reason in *whyRefused (if given).
-  bool Serialize(CArchive& archive, std::string* whyRefused = nullptr);
+  // file: it returns false, leaves the game untouched and puts the reason in *whyRefused and *refusal
+  // (if given).
+  bool Serialize(CArchive& archive, std::string* whyRefused = nullptr, CSavedGameRefusal* refusal = nullptr);
 
   // ---- fields, in the order of the game object ----
   std::string m_bookLines[4];  // the real game's moves in each of the four symmetries

@@ -213,10 +213,13 @@ void CNARDUView::OnFilePrintPreview(QPrinter& printer) {
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { PrintBoard(*target); });
-  // The preview's own tool bar ends with a Close button.
+  // A Close button at the start of the preview's own tool bar, where a narrow window does not fold it
+  // away.
   if (auto* bar = preview.findChild<QToolBar*>()) {
-    bar->addSeparator();
-    QAction* close = bar->addAction(tr("Close"));
+    auto* close = new QAction(tr("Close"), bar);
+    QAction* first = bar->actions().value(0);
+    bar->insertAction(first, close);
+    bar->insertSeparator(first);
     const QString promptAndTip = tr("Close print preview mode\nCancel Preview");
     close->setStatusTip(promptAndTip.section(QLatin1Char('\n'), 0, 0));
     close->setToolTip(promptAndTip.section(QLatin1Char('\n'), 1));

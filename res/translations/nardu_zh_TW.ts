@@ -502,4 +502,95 @@ Cancel Preview</source>
 取消預覽</translation>
     </message>
 </context>
+<context>
+    <name>CSavedGameRefusal</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>檔案是空的</translation>
+    </message>
+    <message>
+        <source>the file is too short for a saved game: %1 bytes, at least %2 needed</source>
+        <translation>檔案太短：只有 %1 位元組，至少需要 %2 位元組</translation>
+    </message>
+    <message>
+        <source>the game state %1 is not 0, 1 or 2</source>
+        <translation>棋局狀態 %1 不是 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>the sides %1 and %2 are not one RED (1) and one BLACK (0)</source>
+        <translation>雙方 %1 和 %2 不是一紅（1）一黑（0）</translation>
+    </message>
+    <message>
+        <source>the move count %1 is outside 0 to %2</source>
+        <translation>步數 %1 不在 0 到 %2 之間</translation>
+    </message>
+    <message>
+        <source>the file ends before its %1 moves</source>
+        <translation>檔案在記完 %1 步棋之前就結束了</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translation>檔案提前結束了</translation>
+    </message>
+    <message>
+        <source>square %1 holds the piece code %2</source>
+        <translation>第 %1 格的棋子代碼是 %2</translation>
+    </message>
+    <message>
+        <source>square %1 holds a piece of colour %2</source>
+        <translation>第 %1 格的棋子顏色是 %2</translation>
+    </message>
+    <message>
+        <source>square %1 is empty but has the colour %2</source>
+        <translation>第 %1 格沒有棋子，卻有顏色 %2</translation>
+    </message>
+    <message>
+        <source>square %1 holds the piece code %2 without a colour</source>
+        <translation>第 %1 格有棋子代碼 %2，卻沒有顏色</translation>
+    </message>
+    <message>
+        <source>the %1 king stands outside its palace, on square %2</source>
+        <translation>%1的老將不在九宮內，而在第 %2 格</translation>
+    </message>
+    <message>
+        <source>the board has %1 %2 kings</source>
+        <translation>棋盤上%2有 %1 個老將</translation>
+    </message>
+    <message>
+        <source>the board has no %1 king</source>
+        <translation>棋盤上沒有%1的老將</translation>
+    </message>
+    <message>
+        <source>move %1 (%2 to %3) names a square outside 0 to 89</source>
+        <translation>第 %1 步（%2 到 %3）的格子不在 0 到 89 之間</translation>
+    </message>
+    <message>
+        <source>move %1 (%2 to %3) does not leave its square</source>
+        <translation>第 %1 步（%2 到 %3）沒有離開原來的格子</translation>
+    </message>
+    <message>
+        <source>move %1 (%2 to %3) captured the piece code %4</source>
+        <translation>第 %1 步（%2 到 %3）吃掉的棋子代碼是 %4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2 to %3) does not fit the board: square %4 holds no %5 piece</source>
+        <translation>第 %1 步（%2 到 %3）與棋盤不符：第 %4 格沒有%5的棋子</translation>
+    </message>
+    <message>
+        <source>move %1 (%2 to %3) does not fit the board: square %4 is not empty</source>
+        <translation>第 %1 步（%2 到 %3）與棋盤不符：第 %4 格不是空的</translation>
+    </message>
+    <message>
+        <source>before move %1 (%2 to %3) %4</source>
+        <translation>在第 %1 步（%2 到 %3）之前，%4</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
 </TS>

@@ -122,6 +122,43 @@ class TranslationsTest : public QObject {
     std::fflush(stdout);
   }
 
+  // The game core's reasons for refusing a saved game: each has a translation, and in English the
+  // document gives them word for word as the core does.
+  void SavedGameRefusals() {
+    for (const char* language : {"zh-CN", "zh-TW"}) {
+      InstallTranslations({QString::fromLatin1(language)});
+      QStringList texts = {QString::fromLatin1(CSavedGameRefusal::BeforeMoveFormat()), "RED", "BLACK"};
+      for (int reason = 0; reason < CSavedGameRefusal::REASON_COUNT; ++reason)
+        texts << QString::fromLatin1(CSavedGameRefusal::Format(CSavedGameRefusal::Reason(reason)));
+      for (const QString& text : texts) {
+        QVERIFY2(QCoreApplication::translate("CSavedGameRefusal", qPrintable(text)) != text,
+                 qPrintable(QStringLiteral("%1 has no translation of \"%2\"").arg(language, text)));
+      }
+    }
+    CSavedGameRefusal refusal;
+    refusal.reason = CSavedGameRefusal::NO_KING;
+    refusal.values = {"BLACK"};
+    refusal.beforeMove = {"3", "70", "67"};
+    InstallTranslations({QStringLiteral("zh-CN")});
+    QCOMPARE(CNARDUDoc::RefusalText(refusal),
+             QStringLiteral("在第 3 步（70 到 67）之前，棋盘上没有黑方的老将"));
+    InstallTranslations({QStringLiteral("zh-TW")});
+    QCOMPARE(CNARDUDoc::RefusalText(refusal),
+             QStringLiteral("在第 3 步（70 到 67）之前，棋盤上沒有黑方的老將"));
+
+    InstallTranslations({QStringLiteral("C")});
+    QCOMPARE(CNARDUDoc::RefusalText(refusal), QString::fromStdString(refusal.Text()));
+    refusal.beforeMove.clear();
+    const std::vector<std::string> values = {"11", "RED", "33", "44", "BLACK"};
+    for (int reason = 0; reason < CSavedGameRefusal::REASON_COUNT; ++reason) {
+      refusal.reason = CSavedGameRefusal::Reason(reason);
+      const auto count =
+          QString::fromLatin1(CSavedGameRefusal::Format(refusal.reason)).count(QLatin1Char('%'));
+      refusal.values.assign(values.begin(), values.begin() + count);
+      QCOMPARE(CNARDUDoc::RefusalText(refusal), QString::fromStdString(refusal.Text()));
+    }
+  }
+
   // A menu, the end-of-game message with Qt's own OK button, the About box and the file dialogs' filter, in
   // each language.
   void TextsInEachLanguage_data() {
