@@ -136,10 +136,13 @@ class AppRegistrationTest : public QObject {
       const auto groups = ParseDesktopEntry(*entry);
       QCOMPARE(groups.keys(), QStringList({"Desktop Action Open", "Desktop Action Print", "Desktop Entry"}));
       QCOMPARE(groups["Desktop Entry"].keys(),
-               QStringList({"Actions", "Categories", "Comment", "Exec", "GenericName", "Icon", "MimeType",
+               QStringList({"Actions", "Categories", "Comment", "Comment[zh_CN]", "Comment[zh_TW]", "Exec",
+                            "GenericName", "GenericName[zh_CN]", "GenericName[zh_TW]", "Icon", "MimeType",
                             "Name", "Terminal", "Type"}));
-      QCOMPARE(groups["Desktop Action Open"].keys(), QStringList({"Exec", "Name"}));
-      QCOMPARE(groups["Desktop Action Print"].keys(), QStringList({"Exec", "Name"}));
+      QCOMPARE(groups["Desktop Action Open"].keys(),
+               QStringList({"Exec", "Name", "Name[zh_CN]", "Name[zh_TW]"}));
+      QCOMPARE(groups["Desktop Action Print"].keys(),
+               QStringList({"Exec", "Name", "Name[zh_CN]", "Name[zh_TW]"}));
 
       const QString game = QStringLiteral("/home/me/a game.nrd");
       QCOMPARE(ExecArguments(groups["Desktop Entry"]["Exec"], game), QStringList({path, game}));
@@ -169,6 +172,7 @@ class AppRegistrationTest : public QObject {
   void MimePackage() {
     QXmlStreamReader xml(MimePackageXml());
     QString type, comment, glob, icon;
+    QMap<QString, QString> translatedComments;
     while (xml.readNextStartElement()) {
       if (xml.name() == QLatin1String("mime-info")) {
         QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.freedesktop.org/standards/shared-mime-info"));
@@ -179,7 +183,12 @@ class AppRegistrationTest : public QObject {
         continue;
       }
       if (xml.name() == QLatin1String("comment")) {
-        comment = xml.readElementText();
+        const QString language = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        const QString text = xml.readElementText();
+        if (language.isEmpty())
+          comment = text;
+        else
+          translatedComments[language] = text;
         continue;
       }
       if (xml.name() == QLatin1String("glob")) glob = xml.attributes().value("pattern").toString();
@@ -189,6 +198,8 @@ class AppRegistrationTest : public QObject {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(type, QStringLiteral("application/x-nardu"));
     QCOMPARE(comment, QStringLiteral("NARDU Document"));
+    QCOMPARE(translatedComments, (QMap<QString, QString>{{"zh_CN", QStringLiteral("NARDU 棋局")},
+                                                         {"zh_TW", QStringLiteral("NARDU 棋局")}}));
     QCOMPARE(glob, QStringLiteral("*.nrd"));
     QCOMPARE(icon, QStringLiteral("application-x-nardu"));
     // The copy installed system-wide is the same type.
