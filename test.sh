@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds NARDU and runs every test: the release build, then the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, then a ThreadSanitizer build of the core, the engine
+# and their tests. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -9,6 +10,7 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 
 build_and_test() {
   local dir=$1
@@ -22,6 +24,9 @@ echo "== release build =="
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release
 echo "== sanitizer build =="
 build_and_test build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNARDU_SANITIZE=ON -DNARDU_BENCH=OFF
+echo "== thread sanitizer build =="
+build_and_test build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNARDU_TSAN=ON \
+  -DNARDU_GUI=OFF -DNARDU_BENCH=OFF
 
 if [ -x tests/fuzz/run.sh ]; then
   echo "== fuzzing =="

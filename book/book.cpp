@@ -114,17 +114,16 @@ void ReadBookLines(std::ifstream& file) {
   }
 }
 
+// The named file, or the default BOOK.DAT; a relative name is looked for in the working directory, then in
+// the data folder.
 bool OpenBook(std::ifstream& file) {
-  if (!g_bookFile.empty()) {
-    file.open(g_bookFile, std::ios::in | std::ios::binary);
-    return file.is_open();
-  }
-  file.open(kBookFileName, std::ios::in | std::ios::binary);
+  const std::string name = g_bookFile.empty() ? kBookFileName : g_bookFile;
+  file.open(name, std::ios::in | std::ios::binary);
   if (file.is_open()) return true;
-  if (g_bookDataFolder.empty()) return false;
+  if (name.front() == '/' || g_bookDataFolder.empty()) return false;
   std::string path = g_bookDataFolder;
   if (path.back() != '/') path += '/';
-  path += kBookFileName;
+  path += name;
   file.open(path, std::ios::in | std::ios::binary);
   return file.is_open();
 }

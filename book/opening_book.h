@@ -17,6 +17,7 @@ bool LoadBook();
 // Where LoadBook looks for BOOK.DAT when the working directory has none: the program's data folder.
 void SetBookDataFolder(const std::string& folder);
 
-// Makes the next LoadBook read exactly this file, forgetting any book read before (the engine's BookFile
-// option). An empty path restores the usual search (working directory, then the data folder).
+// Makes the next LoadBook read this file, forgetting any book read before (the engine's BookFile option).
+// A relative path is looked for as BOOK.DAT is: in the working directory, then in the data folder. An
+// empty path means BOOK.DAT.
 void SetBookFile(const std::string& path);

@@ -1,5 +1,7 @@
 // The real game of one document: new game, playing and taking back moves, and the two legality
 // questions, which ask the rules on the search board loaded from the real game.
+#include <optional>
+
 #include "rules/board_checks.h"
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -17,6 +19,28 @@ bool HasMoveOnTheBoard(CGame& game) {
   game.ResetPly();
   return game.GenerateMoves();
 }
+
+// While it lives, the newest move of the real game reads as a capture, so that the repetition rule bars no
+// move of the side to move: a capture ends every cycle of moves, and the record just below a candidate is
+// one that every walk which bars a move passes.
+class CRepetitionRuleOff {
+ public:
+  explicit CRepetitionRuleOff(CGame& game)
+      : m_record(game.m_moveCount > 0 ? &game.m_moveHistory[game.m_moveCount - 1] : nullptr) {
+    if (m_record == nullptr) return;
+    m_captured = m_record->captured;
+    m_record->captured = PAWN;
+  }
+  ~CRepetitionRuleOff() {
+    if (m_record != nullptr) m_record->captured = m_captured;
+  }
+  CRepetitionRuleOff(const CRepetitionRuleOff&) = delete;
+  CRepetitionRuleOff& operator=(const CRepetitionRuleOff&) = delete;
+
+ private:
+  HistoryRecord* m_record;
+  int32_t m_captured = EMPTY;
+};
 
 }  // namespace
 
@@ -102,10 +126,20 @@ int CGame::CanPlayMove(int16_t from, int16_t to) {
 
 // A move that reaches the longest length is still a win when it takes the king or leaves the other side
 // without a move by the rules; otherwise the game is drawn there.
-TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter) {
-  if (!CanPlayMove(from, to)) return TURN_ILLEGAL;
+// Without the repetition rule (a move that another program's game has played), both the move and the
+// reply that the end test looks for are judged on the board alone.
+TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool repetitionRule) {
+  bool legal;
+  {
+    std::optional<CRepetitionRuleOff> ruleOff;
+    if (!repetitionRule) ruleOff.emplace(*this);
+    legal = CanPlayMove(from, to) != 0;
+  }
+  if (!legal) return TURN_ILLEGAL;
   const bool tookKing = PlayMove(from, to) != 0;
   SwapSides();
+  std::optional<CRepetitionRuleOff> ruleOff;
+  if (!repetitionRule) ruleOff.emplace(*this);
   TurnResult result = TURN_PLAYED;
   if (tookKing)
     result = TURN_KING_TAKEN;

@@ -11,6 +11,8 @@
 #include "book/opening_book.h"
 #include "document/archive.h"
 #include "engine/bench_suite.h"
+#include "engine/go_command.h"
+#include "engine/search_thread.h"
 #include "nardu_version.h"
 #include "rules/board_checks.h"
 #include "rules/notation.h"
@@ -44,13 +46,6 @@ std::string RestAfterWord(const std::string& line, const std::string& word) {
   return "";
 }
 
-bool ParseNumber(const std::string& text, int* value) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, *value);
-  return ec == std::errc() && ptr == end;
-}
-
 std::string Lower(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return text;
@@ -64,12 +59,6 @@ uint64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) {
 
 uint64_t NodesPerSecond(uint64_t nodes, uint64_t microseconds) {
   return microseconds == 0 ? nodes * 1000000 : nodes * 1000000 / microseconds;
-}
-
-// The UCI words of "go" that set a clock or a limit; the search has a fixed depth and ignores them.
-bool IsClockWordWithValue(const std::string& word) {
-  return word == "wtime" || word == "btime" || word == "winc" || word == "binc" || word == "movestogo" ||
-         word == "movetime" || word == "nodes" || word == "mate";
 }
 
 }  // namespace
@@ -88,24 +77,53 @@ BenchResult RunBench() {
   return result;
 }
 
-CUciEngine::CUciEngine(std::istream& in, std::ostream& out) : m_in(in), m_out(out) {
+CUciEngine::CUciEngine(std::istream& in, std::ostream& out)
+    : m_in(in), m_out(out), m_search(std::make_unique<CSearchThread>(out, m_outMutex)) {
   NewGameObject();
 }
 
-CUciEngine::~CUciEngine() = default;
+CUciEngine::~CUciEngine() {
+  m_search->Stop();
+  m_search->Wait();
+}
+
+void CUciEngine::FinishSearch() {
+  if (m_search->WaitsForStop()) m_search->Stop();
+  m_search->Wait();
+}
+
+const CGame& CUciEngine::Game() {
+  FinishSearch();
+  return *m_game;
+}
+
+void CUciEngine::EndSearchBefore(const std::string& command) {
+  if (m_search->WaitsForStop()) {
+    {
+      const std::lock_guard<std::mutex> lock(m_outMutex);
+      Error(command + " while the search waits for stop; the search is stopped first");
+      Flush();
+    }
+    m_search->Stop();
+  }
+  m_search->Wait();
+}
 
 void CUciEngine::Run() {
   std::string line;
   bool tooLong = false;
   while (ReadLine(&line, &tooLong)) {
     if (tooLong) {
+      const std::lock_guard<std::mutex> lock(m_outMutex);
       Error("line longer than " + std::to_string(kMaxCommandLength) + " bytes ignored");
       Flush();
       continue;
     }
     if (!Execute(line)) return;
   }
-  // The input ended without quit: end all the same, as quit does.
+  // The input ended without quit: end all the same, once a search with an end has given its answer.
+  FinishSearch();
+  const std::lock_guard<std::mutex> lock(m_outMutex);
   Error("end of input without quit");
   Flush();
 }
@@ -146,10 +164,27 @@ bool CUciEngine::Execute(const std::string& line) {
   const std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return true;
   const std::string& command = words[0];
+  // These act on a running search at once.
   if (command == "quit") {
-    Flush();
+    m_search->Stop();
+    m_search->Wait();
     return false;
   }
+  if (command == "stop") {
+    m_search->Stop();
+    return true;
+  }
+  if (command == "ponderhit") {
+    m_search->PonderHit();
+    return true;
+  }
+  // These need the game, which is the search's while it runs.
+  const bool needsGame = command == "setoption" || command == "ucinewgame" || command == "position" ||
+                         command == "go" || command == "eval" || command == "d" || command == "loadgame" ||
+                         command == "savegame" || command == "bench";
+  if (needsGame) EndSearchBefore(command);
+
+  const std::lock_guard<std::mutex> lock(m_outMutex);
   if (command == "uci") {
     Uci();
   } else if (command == "isready") {
@@ -162,8 +197,6 @@ bool CUciEngine::Execute(const std::string& line) {
     Position(words);
   } else if (command == "go") {
     Go(words);
-  } else if (command == "stop" || command == "ponderhit") {
-    // The search runs to its end before the next command is read: there is nothing to stop.
   } else if (command == "eval") {
     Eval();
   } else if (command == "d") {
@@ -191,6 +224,7 @@ void CUciEngine::Uci() {
   m_out << "id author the NARDU developers\n";
   m_out << "option name OwnBook type check default true\n";
   m_out << "option name BookFile type string default BOOK.DAT\n";
+  m_out << "option name UCI_Variant type combo default xiangqi var xiangqi\n";
   m_out << "uciok\n";
 }
 
@@ -215,6 +249,9 @@ void CUciEngine::SetOption(const std::string& line, const std::vector<std::strin
     } else {
       Error("OwnBook takes the value true or false, not '" + value + "'");
     }
+  } else if (option == "uci_variant") {
+    // Xiangqi is the one variant there is.
+    if (Lower(value) != "xiangqi") Error("UCI_Variant takes only xiangqi, not '" + value + "'");
   } else if (option == "bookfile") {
     if (!hasValue) {
       Error("BookFile needs a value");
@@ -291,7 +328,9 @@ void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) 
       Error("the game is over; " + words[i] + " and the moves after it are not played");
       return;
     }
-    if (game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN) == TURN_ILLEGAL) {
+    // The client is the arbiter of its game: its moves are judged on the board, without the repetition
+    // rule that governs the moves NARDU chooses.
+    if (game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN, false) == TURN_ILLEGAL) {
       Error("illegal move " + words[i] + "; the moves from there on are not played");
       return;
     }
@@ -305,60 +344,48 @@ bool CUciEngine::Playable() {
 }
 
 void CUciEngine::Go(const std::vector<std::string>& words) {
-  int depth = kSearchDepth;
-  bool perft = false;
-  for (size_t i = 1; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (word == "depth" || word == "perft") {
-      if (i + 1 >= words.size()) {
-        Error("go " + word + " needs a number");
-        return;
-      }
-      if (!ParseNumber(words[i + 1], &depth) || depth < 1 || depth > kMaxGoDepth) {
-        Error("go " + word + " takes a number from 1 to " + std::to_string(kMaxGoDepth) + ", not '" +
-              words[i + 1] + "'");
-        return;
-      }
-      perft = word == "perft";
-      ++i;
-    } else if (IsClockWordWithValue(word)) {
-      ++i;  // the search has a fixed depth
-    } else if (word == "infinite" || word == "ponder") {
-      // likewise
-    } else {
-      Error("go does not know '" + word + "'");
-      return;
-    }
-  }
-  if (perft) {
-    Perft(depth);
-  } else {
-    Search(depth);
-  }
-}
-
-void CUciEngine::Search(int depth) {
-  CGame& game = *m_game;
-  if (!Playable()) {
-    m_out << "bestmove (none)\n";
+  const GoCommand go = ParseGo(words);
+  for (const std::string& note : go.notes) m_out << "info string " << note << '\n';
+  if (go.perftRefused) return;
+  if (go.perftDepth > 0) {
+    Perft(go.perftDepth);
     return;
   }
-  const auto start = std::chrono::steady_clock::now();
-  bool searched = false;
-  auto report = [&](const SearchIteration& iteration) {
-    searched = true;
-    const uint64_t microseconds = MicrosecondsSince(start);
-    m_out << "info depth " << iteration.depth << " score cp " << iteration.score << " nodes "
-          << iteration.nodes << " nps " << NodesPerSecond(iteration.nodes, microseconds) << " time "
-          << microseconds / 1000;
-    if (iteration.bestMove.from >= 0) m_out << " pv " << MoveName(iteration.bestMove);
-    m_out << '\n';
-    m_out.flush();
-  };
-  game.Think(static_cast<int16_t>(depth), m_ownBook && !m_fenGame, report);
-  // The book answers without an iteration; it hands out only moves that are legal here.
-  if (!searched && game.m_bestMove.from >= 0) m_out << "info string book move\n";
-  m_out << "bestmove " << MoveName(game.m_bestMove) << '\n';
+  StartSearch(go);
+}
+
+void CUciEngine::StartSearch(const GoCommand& go) {
+  CGame& game = *m_game;
+  SearchJob job;
+  job.start = std::chrono::steady_clock::now();
+  job.infinite = go.infinite;
+  job.ponder = go.ponder;
+  job.searchable = Playable();
+  if (job.searchable && game.m_moveCount >= kMaxGameMoves) {
+    m_out << "info string the game is drawn: it has reached its longest length of " << kMaxGameMoves
+          << " moves\n";
+    job.searchable = false;
+  }
+  // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go
+  // is the program's own search.
+  const bool bounded = go.HasClock() || go.nodes > 0 || go.infinite;
+  job.depth = go.depth > 0 ? go.depth : bounded ? kMaxSearchDepth : kSearchDepth;
+  job.time = PlanTime(go, game.m_side);
+  job.maxNodes = go.nodes;
+  if (job.searchable) {
+    for (const Move& move : go.searchMoves) {
+      if (game.CanPlayMove(move.from, move.to)) {
+        job.rootMoves.push_back(move);
+      } else {
+        Error("searchmoves: " + MoveName(move) + " is not a legal move here; left out");
+      }
+    }
+    if (!go.searchMoves.empty() && job.rootMoves.empty())
+      Error("no searchmoves move is legal; every move is searched");
+  }
+  // Analysis wants the search's lines, and the book knows nothing of a chosen set of root moves.
+  job.useBook = m_ownBook && !m_fenGame && !go.infinite && go.searchMoves.empty();
+  m_search->Start(game, std::move(job));
 }
 
 void CUciEngine::Perft(int depth) {

@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "rules/game.h"
 
+class CSearchThread;
+struct GoCommand;
+
 // The longest command line taken; the rest of a longer line is read and thrown away.
 inline constexpr size_t kMaxCommandLength = 64 * 1024;
-// The depths that "go depth" and "go perft" take.
-inline constexpr int kMaxGoDepth = 8;
 
 // What the bench command measured.
 struct BenchResult {
@@ -34,10 +36,14 @@ class CUciEngine {
 
   // Answers commands until "quit" or the end of the input.
   void Run();
-  // Carries out one command line; false when it was "quit".
+  // Carries out one command line; false when it was "quit". A go returns while its search runs.
   bool Execute(const std::string& line);
+  // Ends a running search as the end of the input does: a search with an end runs to it, one that waits
+  // for stop is stopped. Its bestmove has been written when this returns.
+  void FinishSearch();
 
-  const CGame& Game() const { return *m_game; }
+  // The game, once a running search has finished.
+  const CGame& Game();
   bool OwnBook() const { return m_ownBook; }
 
  private:
@@ -50,7 +56,10 @@ class CUciEngine {
   void Position(const std::vector<std::string>& words);
   void PlayMoves(const std::vector<std::string>& words, size_t first);
   void Go(const std::vector<std::string>& words);
-  void Search(int depth);
+  void StartSearch(const GoCommand& go);
+  // Before a command that needs the game while a search runs: waits for the search, after stopping it
+  // (with an error line) when it would wait for stop for ever.
+  void EndSearchBefore(const std::string& command);
   void Perft(int depth);
   void Eval();
   void Display();
@@ -66,8 +75,12 @@ class CUciEngine {
 
   std::istream& m_in;
   std::ostream& m_out;
+  // Held by whoever writes to m_out: the command being carried out, or the search thread for one line.
+  std::mutex m_outMutex;
   std::unique_ptr<CGame> m_game;
   bool m_ownBook = true;
   // The position was set from a FEN other than the start: the book's lines do not apply to it.
   bool m_fenGame = false;
+  // Declared after the game: it is destroyed first, ending its search before the game goes.
+  std::unique_ptr<CSearchThread> m_search;
 };

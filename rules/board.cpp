@@ -19,7 +19,10 @@ CGame::CGame()
       m_historyDepth(0),
       m_pieceSquareBalance(0),
       m_followPv(0),
-      m_searchNodes(0) {
+      m_searchNodes(0),
+      m_searchPollAt(UINT64_MAX),
+      m_searchLimits(nullptr),
+      m_searchAborted(false) {
   std::fill(std::begin(m_piece), std::end(m_piece), static_cast<uint8_t>(EMPTY));
   std::fill(std::begin(m_color), std::end(m_color), static_cast<uint8_t>(EMPTY));
   std::fill(std::begin(m_searchPiece), std::end(m_searchPiece), static_cast<uint8_t>(EMPTY));

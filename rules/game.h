@@ -98,6 +98,21 @@ struct SearchIteration {
   Move bestMove;   // m_bestMove after the iteration
 };
 
+// How the engine front end may cut a search short; the program's own search has none of this. The first
+// iteration always runs to its end, so that a move is found; a later iteration that is cut short is
+// dropped and the move stays that of the last finished one.
+struct SearchLimits {
+  // The most moves AlphaBeta and Quiescence may make in the whole search.
+  uint64_t maxNodes = UINT64_MAX;
+  // Asked every few thousand search moves while an iteration after the first runs; true aborts it.
+  std::function<bool()> shouldAbort;
+  // Asked after each finished iteration; false ends the deepening there.
+  std::function<bool(const SearchIteration&)> startNext;
+  // When not empty, the root searches only those of its legal moves (all of them if none is legal).
+  const Move* rootMoves = nullptr;
+  int rootMoveCount = 0;
+};
+
 // Why reading a saved game refused the file: one of the reasons below with its values (numbers, or the
 // colour names RED and BLACK) for the %1, %2, ... of its English sentence. A board fault found in an
 // earlier position of the history also names the move it stood before, under BeforeMoveFormat, whose
@@ -176,12 +191,17 @@ class CGame {
   void Think();
   // The same driver with the depth, the use of the book and a report per finished iteration chosen by the
   // caller (the engine front end).
-  void Think(int16_t maxDepth, bool useBook, const std::function<void(const SearchIteration&)>& onIteration);
+  void Think(int16_t maxDepth, bool useBook, const std::function<void(const SearchIteration&)>& onIteration,
+             const SearchLimits* limits = nullptr);
   int16_t AlphaBeta(int16_t alpha, int16_t beta, int16_t depth);
   int16_t Quiescence(int16_t alpha, int16_t beta);
   void BoostPvMove();
   void SortMoves();
   void QuickSortMoves(int16_t lo, int16_t hi);
+  // Whether the running search is to stop now; asked when m_searchNodes reaches m_searchPollAt.
+  bool PollSearchAbort();
+  // Keeps only the root moves that the search limits name, when one of them is in the list.
+  void KeepRootMoves();
 
   // ---- opening book, this game's lines (book/book.cpp) ----
   void ResetBook();
@@ -200,7 +220,9 @@ class CGame {
   int CanPlayMove(int16_t from, int16_t to);
   // Plays one move of the real game the whole way: the legality test, the move, the swap of the sides
   // and the end-of-game test. The game then stands in stateAfter, or in GAME_OVER when it has ended.
-  TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter);
+  // Without repetitionRule the move is legal when it is legal on the board (the own king safe, the kings
+  // not facing), and the game ends only when the side then to move has no such move.
+  TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool repetitionRule = true);
 
   // ---- the saved game (document/saved_game.cpp) ----
   // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged
@@ -247,6 +269,10 @@ class CGame {
 
   // Moves made by AlphaBeta and Quiescence since the search driver started (not those of legality tests).
   uint64_t m_searchNodes;
+  // The search is cut short only through these; while nothing may cut it, m_searchPollAt is never reached.
+  uint64_t m_searchPollAt;
+  const SearchLimits* m_searchLimits;
+  bool m_searchAborted;
 };
 
 // The busy indication while the search runs (the desktop program shows the wait cursor). Think calls it

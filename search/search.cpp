@@ -14,6 +14,8 @@ constexpr int16_t kInfinity = 20000;
 constexpr int16_t kKingCaptureScore = 1000;
 // Raises the remembered capture of a quiescence ply above every other capture score (at most 700).
 constexpr int16_t kPvBoost = 1000;
+// How many search moves pass between two questions to the search limits (about a millisecond).
+constexpr uint64_t kSearchPollInterval = 4096;
 
 void (*g_busyIndicator)(bool busy) = nullptr;
 
@@ -42,7 +44,8 @@ void CGame::Think() {
 }
 
 void CGame::Think(int16_t maxDepth, bool useBook,
-                  const std::function<void(const SearchIteration&)>& onIteration) {
+                  const std::function<void(const SearchIteration&)>& onIteration,
+                  const SearchLimits* limits) {
   LoadSearchBoard();
   // The longest game has no move left to play, whatever its board would allow.
   if (m_moveCount >= kMaxGameMoves) {
@@ -55,6 +58,9 @@ void CGame::Think(int16_t maxDepth, bool useBook,
   ResetPly();
   m_bestMove.from = -1;
   m_searchNodes = 0;
+  m_searchLimits = limits;
+  m_searchAborted = false;
+  m_searchPollAt = UINT64_MAX;  // the first iteration always finishes
 
   // A deeper search than the program's own is asked for only by the engine front end; it is held to what
   // the fixed history and ply arrays can take on top of the real game's moves.
@@ -65,10 +71,49 @@ void CGame::Think(int16_t maxDepth, bool useBook,
 
   for (int16_t depth = 1; depth <= lastDepth; ++depth) {
     m_followPv = 1;
+    const Move lastFinished = m_bestMove;
     const int16_t score = AlphaBeta(-kInfinity, kInfinity, depth);
-    if (onIteration) onIteration(SearchIteration{depth, score, m_searchNodes, m_bestMove});
+    if (m_searchAborted) {
+      // An iteration cut short may have written a root move that a full one would not have chosen.
+      m_bestMove = lastFinished;
+      break;
+    }
+    const SearchIteration iteration{depth, score, m_searchNodes, m_bestMove};
+    if (onIteration) onIteration(iteration);
     if (m_bestMove.from == -1) break;
+    if (limits == nullptr) continue;
+    if (limits->startNext && !limits->startNext(iteration)) break;
+    m_searchPollAt = m_searchNodes;  // from the second iteration on, the limits are asked at once
   }
+  m_searchLimits = nullptr;
+  m_searchPollAt = UINT64_MAX;
+}
+
+bool CGame::PollSearchAbort() {
+  if (!m_searchAborted) {
+    m_searchAborted = m_searchNodes >= m_searchLimits->maxNodes ||
+                      (m_searchLimits->shouldAbort && m_searchLimits->shouldAbort());
+  }
+  // Once aborted, every node asks again and returns at once, so the search unwinds to the root.
+  m_searchPollAt =
+      m_searchAborted ? 0 : std::min(m_searchNodes + kSearchPollInterval, m_searchLimits->maxNodes);
+  return m_searchAborted;
+}
+
+void CGame::KeepRootMoves() {
+  const int16_t begin = m_genBegin[0];
+  int16_t kept = begin;
+  for (int16_t i = begin; i < m_genEnd[0]; ++i) {
+    const Move move{m_moveList[i].from, m_moveList[i].to};
+    if (std::find(m_searchLimits->rootMoves, m_searchLimits->rootMoves + m_searchLimits->rootMoveCount,
+                  move) != m_searchLimits->rootMoves + m_searchLimits->rootMoveCount) {
+      m_moveList[kept++] = m_moveList[i];
+    }
+  }
+  if (kept == begin) return;  // none of them is legal here: the whole root is searched
+  m_genEnd[0] = kept;
+  m_genBegin[1] = kept;
+  m_genEnd[1] = kept;
 }
 
 int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
@@ -76,12 +121,14 @@ int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
 
   GenerateMoves();
   const int16_t ply = m_ply;
+  if (ply == 0 && m_searchLimits != nullptr && m_searchLimits->rootMoveCount > 0) KeepRootMoves();
   const int16_t end = m_genEnd[ply];
   int16_t best = -kInfinity;
   // Generation order, no sorting: the order decides between equally good moves.
   for (int16_t i = m_genBegin[ply]; i < end; ++i) {
     if (best >= beta) break;
     if (best > alpha) alpha = best;
+    if (m_searchNodes >= m_searchPollAt && PollSearchAbort()) return best;
     const Move move{m_moveList[i].from, m_moveList[i].to};
     ++m_searchNodes;
     int16_t score;
@@ -116,6 +163,7 @@ int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
   for (int16_t i = m_genBegin[ply]; i < end; ++i) {
     if (best >= beta) break;
     if (best > alpha) alpha = best;
+    if (m_searchNodes >= m_searchPollAt && PollSearchAbort()) return best;
     const Move move{m_moveList[i].from, m_moveList[i].to};
     ++m_searchNodes;
     int16_t score;

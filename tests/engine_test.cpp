@@ -72,14 +72,15 @@ class EngineFiles : public ::testing::Test {
 
 TEST(Engine, AnswersUciAndIsready) {
   const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\nquit\n"));
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
   EXPECT_EQ(lines[0], std::string("id name NARDU ") + kNarduVersion) << "the project's version";
   EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
   EXPECT_EQ(lines[2], "option name OwnBook type check default true");
   EXPECT_EQ(lines[3], "option name BookFile type string default BOOK.DAT");
-  EXPECT_EQ(lines[4], "uciok");
-  EXPECT_EQ(lines[5], "readyok");
+  EXPECT_EQ(lines[4], "option name UCI_Variant type combo default xiangqi var xiangqi");
+  EXPECT_EQ(lines[5], "uciok");
+  EXPECT_EQ(lines[6], "readyok");
 }
 
 TEST_F(EngineFiles, GoAnswersFromTheBookOnlyForGamesFromTheStart) {
@@ -188,6 +189,9 @@ TEST(Engine, GoAfterTheLongestGameAnswersNone) {
   const std::string path = NARDU_SOURCE_DIR "/tests/fuzz/corpus/saved_game/longest_game";
   const std::string output = RunEngine("loadgame " + path + "\ngo depth 2\n");
   EXPECT_TRUE(Contains(output, "info string loaded " + path + ": 1000 moves")) << output;
+  EXPECT_TRUE(
+      Contains(output, "info string the game is drawn: it has reached its longest length of 1000 moves\n"))
+      << output;
   EXPECT_TRUE(Contains(output, "bestmove (none)\n")) << output;
 }
 
@@ -290,13 +294,11 @@ TEST(Engine, BadInputGetsAnErrorAndLeavesTheGameAlone) {
       {"position fen 4k4/9/9/9/9/9/9/9/9/4K4 w moves e0d0",
        "bad FEN (the side not to move (BLACK) is in check)"},
       {"position startpos h2e2", "expected moves, not 'h2e2'"},
-      {"go depth", "go depth needs a number"},
-      {"go depth 0", "go depth takes a number from 1 to 8, not '0'"},
-      {"go depth 9", "go depth takes a number from 1 to 8, not '9'"},
-      {"go depth four", "go depth takes a number from 1 to 8, not 'four'"},
+      {"go perft", "go perft needs a number from 1 to 8"},
+      {"go perft 0", "go perft takes a number from 1 to 8, not '0'"},
       {"go perft -1", "go perft takes a number from 1 to 8, not '-1'"},
       {"go perft 99999999999999999999", "go perft takes a number from 1 to 8"},
-      {"go quickly", "go does not know 'quickly'"},
+      {"setoption name UCI_Variant value chess", "UCI_Variant takes only xiangqi, not 'chess'"},
       {"setoption", "setoption needs"},
       {"setoption name OwnBook value maybe", "OwnBook takes the value true or false, not 'maybe'"},
       {"setoption name OwnBook", "OwnBook takes the value true or false"},
@@ -332,8 +334,6 @@ TEST(Engine, MovesStopAtTheFirstBadOne) {
       {"startpos moves h2e2 e2e6", "illegal move e2e6", 1},                  // BLACK to move, not RED
       {"startpos moves h2e2 e6e5 e2e6", "illegal move e2e6", 2},             // no screen left for the capture
       {"fen 3k5/9/9/9/9/9/9/9/9/4K4 w moves e0d0", "illegal move e0d0", 0},  // the kings would face
-      // The repetition rule sees the moves played: the rook may not go back and close the cycle.
-      {"startpos moves i0i1 a9a8 i1i0 a8a9", "illegal move a8a9", 3},
   };
   for (const Case& c : cases) {
     const std::string output = RunEngine(std::string("position ") + c.position + "\nd\n");

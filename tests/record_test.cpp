@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "book/opening_book.h"
@@ -309,6 +310,28 @@ TEST(Record, PlayTurnPlaysALegalMoveAndSaysHowTheGameStands) {
   EXPECT_EQ(game->PlayTurn(22, 3, GAME_COMPUTER_TURN), TURN_KING_TAKEN);
   EXPECT_EQ(game->m_state, GAME_OVER);
   EXPECT_EQ(game->m_side, BLACK);
+}
+
+// A move of another program's game is judged on the board: the repetition rule, which binds NARDU's own
+// moves, does not bar it, while a move that leaves the own king attacked stays illegal.
+TEST(Record, PlayTurnWithoutTheRepetitionRuleJudgesOnTheBoard) {
+  auto game = NewGameObject();
+  for (const auto& [from, to] : {std::pair<int16_t, int16_t>{89, 80}, {0, 9}, {80, 89}}) {
+    ASSERT_EQ(game->PlayTurn(from, to, GAME_HUMAN_TURN), TURN_PLAYED);
+  }
+  // BLACK's rook going back to a9 closes the cycle.
+  EXPECT_EQ(game->PlayTurn(9, 0, GAME_HUMAN_TURN), TURN_ILLEGAL);
+  EXPECT_EQ(game->GetMoveCount(), 3);
+  EXPECT_EQ(game->PlayTurn(9, 0, GAME_HUMAN_TURN, false), TURN_PLAYED);
+  EXPECT_EQ(game->GetMoveCount(), 4);
+  EXPECT_EQ(game->m_side, RED);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->m_moveHistory[i].captured, EMPTY) << "record " << i << " kept";
+  // NARDU's own next move is still judged by the rule: RED's rook may not return to i1.
+  EXPECT_EQ(game->CanPlayMove(89, 80), 0);
+
+  auto facing = GameFromFen("3k5/9/9/9/9/9/9/9/9/4K4 w");
+  EXPECT_EQ(facing->PlayTurn(85, 84, GAME_HUMAN_TURN, false), TURN_ILLEGAL) << "the kings would face";
+  EXPECT_EQ(facing->GetMoveCount(), 0);
 }
 
 // The move that makes the game 1000 moves long draws it, unless it wins by the usual rule.

@@ -375,4 +375,100 @@ TEST(Think, SearchSignature) {
   }
 }
 
+// What a search cut short by its limits comes to, against the same search without limits.
+struct LimitedSearch {
+  std::vector<SearchIteration> iterations;
+  Move best;
+  uint64_t nodes;
+};
+LimitedSearch ThinkWithLimits(const char* fen, int16_t depth, const SearchLimits& limits) {
+  auto game = GameFromFen(fen);
+  LimitedSearch result;
+  game->Think(
+      depth, false, [&](const SearchIteration& it) { result.iterations.push_back(it); }, &limits);
+  result.best = game->m_bestMove;
+  result.nodes = game->m_searchNodes;
+  EXPECT_EQ(game->m_ply, 0) << fen;
+  EXPECT_EQ(0, std::memcmp(game->m_searchPiece, game->m_piece, sizeof game->m_piece)) << fen;
+  return result;
+}
+
+TEST(Think, LimitsCutTheDeepeningButNeverLetACutIterationDecide) {
+  const char* kFen = "4k1b2/7C1/1R2b4/p2n4r/6p1p/P4p3/3p2P1c/1N2B4/4A1N2/3A1KB2 w";
+  auto free = GameFromFen(kFen);
+  const std::vector<SearchIteration> full = ThinkWithoutBook(*free, 4);
+  ASSERT_EQ(full.size(), 4u);
+  // A cut iteration has written its first root move at least; the case needs depth 3 to choose another.
+  auto root = SearchRootOf(kFen);
+  root->GenerateMoves();
+  ASSERT_NE(full[2].bestMove, (Move{root->m_moveList[0].from, root->m_moveList[0].to}));
+
+  // Limits that never cut leave the search as it is: the same iterations, the same moves.
+  SearchLimits none;
+  none.shouldAbort = [] { return false; };
+  none.startNext = [](const SearchIteration&) { return true; };
+  const LimitedSearch same = ThinkWithLimits(kFen, 4, none);
+  ASSERT_EQ(same.iterations.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(same.iterations[i].nodes, full[i].nodes) << i;
+    EXPECT_EQ(same.iterations[i].bestMove, full[i].bestMove) << i;
+  }
+
+  // A node limit inside depth 4: the search stops at exactly that many moves, with depth 3's move.
+  SearchLimits nodes;
+  nodes.maxNodes = full[2].nodes + (full[3].nodes - full[2].nodes) / 2;
+  const LimitedSearch cut = ThinkWithLimits(kFen, 4, nodes);
+  EXPECT_EQ(cut.iterations.size(), 3u);
+  EXPECT_EQ(cut.nodes, nodes.maxNodes);
+  EXPECT_EQ(cut.best, full[2].bestMove);
+
+  // Even a limit that cuts at once lets the first iteration finish, so that there is a move.
+  SearchLimits now;
+  now.maxNodes = 1;
+  now.shouldAbort = [] { return true; };
+  const LimitedSearch first = ThinkWithLimits(kFen, 4, now);
+  EXPECT_EQ(first.iterations.size(), 1u);
+  EXPECT_EQ(first.best, full[0].bestMove);
+
+  // The deepening ends where startNext says so.
+  SearchLimits two;
+  two.startNext = [](const SearchIteration& it) { return it.depth < 2; };
+  const LimitedSearch shallow = ThinkWithLimits(kFen, 4, two);
+  EXPECT_EQ(shallow.iterations.size(), 2u);
+  EXPECT_EQ(shallow.best, full[1].bestMove);
+}
+
+TEST(Think, RootMovesLimitTheRootToTheLegalOnes) {
+  const char* kFen = "r3kab2/4a4/1c2b1n2/2n1r3p/p3pcp2/P3P3P/2N3P2/C3BCN2/4A3R/3RKAB2 w";
+  auto free = GameFromFen(kFen);
+  ThinkWithoutBook(*free, 3);
+  const Move chosen = free->m_bestMove;
+  struct Case {
+    std::vector<Move> moves;
+    Move best;
+    const char* why;
+  };
+  auto legal = GameFromFen(kFen);
+  legal->LoadSearchBoard();
+  legal->ResetPly();
+  legal->GenerateMoves();
+  std::vector<Move> notChosen;
+  for (int i = legal->m_genBegin[0]; i < legal->m_genEnd[0]; ++i) {
+    const Move move{legal->m_moveList[i].from, legal->m_moveList[i].to};
+    if (move != chosen) notChosen.push_back(move);
+  }
+  ASSERT_GE(notChosen.size(), 2u);
+  const Case cases[] = {
+      {{notChosen[0]}, notChosen[0], "one move: it is the answer"},
+      {{Move{0, 1}, notChosen[1]}, notChosen[1], "a move that is not legal here is left out"},
+      {{Move{0, 1}}, chosen, "no legal move named: the whole root"},
+  };
+  for (const Case& c : cases) {
+    SearchLimits limits;
+    limits.rootMoves = c.moves.data();
+    limits.rootMoveCount = static_cast<int>(c.moves.size());
+    EXPECT_EQ(ThinkWithLimits(kFen, 3, limits).best, c.best) << c.why;
+  }
+}
+
 }  // namespace

@@ -8,7 +8,7 @@ nardu_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libtsan2
 )
 
 nardu_missing=()

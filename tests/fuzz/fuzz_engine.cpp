@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/go_command.h"
 #include "engine/uci.h"
 #include "rules/notation.h"
 #include "tests/fuzz/fuzz_common.h"
@@ -74,7 +75,8 @@ std::string Filter(const std::string& line) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if ((isDepth || isPerft) && error == std::errc() && end == word.data() + word.size()) {
       const int cap = isDepth ? kMaxFuzzDepth : kMaxFuzzPerft;
-      if (value > cap && value <= kMaxGoDepth) word = std::to_string(cap);
+      // A depth above the deepest is held to it, and so searched; a perft above it is refused.
+      if (value > cap && (isDepth || value <= kMaxPerftDepth)) word = std::to_string(cap);
     }
     if (words[i] == "depth" || words[i] == "perft") limited = true;
     filtered += " " + word;
@@ -206,6 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (isGo) *before = engine->Game();
     const GameSnapshot game(engine->Game());
     const bool goOn = engine->Execute(line);
+    // A search runs on its own thread: its answer is complete once it has finished.
+    engine->FinishSearch();
     const std::string answer = NewOutput(out, seen);
     if (isGo) CheckBestMove(answer, *before);
     FUZZ_CHECK(GameIsSound(engine->Game()));

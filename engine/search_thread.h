@@ -1,0 +1,75 @@
+// The search of one go command on a thread of its own, so that the command loop keeps reading while it
+// runs: stop, ponderhit and isready are answered at once.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <iosfwd>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/clock.h"
+#include "rules/game.h"
+
+// One search as the go command asked for it, worked out on the command loop's thread.
+struct SearchJob {
+  int depth = kSearchDepth;  // the deepest iteration of the search once it is not pondering
+  bool useBook = false;
+  bool searchable = true;  // false: nothing is searched and the answer is (none)
+  bool infinite = false;   // the answer waits for stop
+  bool ponder = false;     // the answer waits for stop or ponderhit; the limits count from ponderhit
+  TimeBudget time;
+  uint64_t maxNodes = 0;  // 0: no limit
+  std::vector<Move> rootMoves;
+  std::chrono::steady_clock::time_point start;  // when go was read
+};
+
+class CSearchThread {
+ public:
+  // Lines go to out, each written whole under outMutex, which the command loop holds while it writes.
+  CSearchThread(std::ostream& out, std::mutex& outMutex);
+  ~CSearchThread();
+  CSearchThread(const CSearchThread&) = delete;
+  CSearchThread& operator=(const CSearchThread&) = delete;
+
+  // Starts the search of the game's position; the game is the search's until Wait returns. One info line
+  // per finished iteration, then exactly one bestmove.
+  void Start(CGame& game, SearchJob job);
+  // Whether a search runs: started and its bestmove not yet written.
+  bool Searching() const { return m_searching.load(); }
+  // Whether the running search ends only when told to: go infinite, or go ponder before ponderhit.
+  bool WaitsForStop() const { return m_searching.load() && (m_job.infinite || m_pondering.load()); }
+  // Ends the running search as soon as it can; its answer is the move of its last finished iteration.
+  void Stop();
+  // The client has played the move that was pondered on: the search goes on as a normal one, its
+  // limits counted from now.
+  void PonderHit();
+  // Waits until the search has written its bestmove.
+  void Wait();
+
+ private:
+  void Run(CGame& game);
+  bool ShouldAbort() const;
+  bool StartNext(const SearchIteration& iteration);
+  void Write(const std::string& line);
+  int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) const;
+
+  std::ostream& m_out;
+  std::mutex& m_outMutex;
+  SearchJob m_job;  // written only while no search runs
+  std::thread m_thread;
+  std::atomic<bool> m_searching{false};
+  std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_pondering{false};
+  // When the limits began to count: at go, or at ponderhit.
+  std::atomic<std::chrono::steady_clock::rep> m_clockStart{0};
+  // Wakes a search that has finished and waits for stop or ponderhit.
+  std::mutex m_wakeMutex;
+  std::condition_variable m_wake;
+  // The moves of the last two finished iterations; used by the search's own thread only.
+  uint64_t m_nodesBefore = 0;
+  uint64_t m_lastIterationNodes = 0;
+};
