@@ -362,8 +362,13 @@ void CUciEngine::StartSearch(const GoCommand& go) {
   job.ponder = go.ponder;
   job.searchable = Playable();
   if (job.searchable && game.m_moveCount >= kMaxGameMoves) {
-    m_out << "info string the game is drawn: it has reached its longest length of " << kMaxGameMoves
-          << " moves\n";
+    // No move is left to play: drawn, unless the side to move has no move on the board at all and has lost.
+    game.LoadSearchBoard();
+    game.ResetPly();
+    if (game.GenerateMoves()) {
+      m_out << "info string the game is drawn: it has reached its longest length of " << kMaxGameMoves
+            << " moves\n";
+    }
     job.searchable = false;
   }
   // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go

@@ -25,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 // RED's central cannon and BLACK's knight: out of the book once OwnBook is off, and a real middle game.
 constexpr const char* kSetUp = "setoption name OwnBook value false";
 constexpr const char* kOpening = "position startpos moves h2e2 h9g7";
+constexpr const char* kSlowMiddleGame = "4kabn1/3na4/b3c4/2p1p1p2/8P/3RP1c2/C1P2r2C/2N1B1N2/1r2A4/2B1KA1R1 w";
 
 int64_t MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -186,7 +187,8 @@ TEST(EngineProtocol, PonderhitTurnsPonderingIntoATimedSearch) {
   engine.Send(kOpening);
   engine.Send("go ponder movetime 300");
   ASSERT_NE(engine.WaitFor("info depth 4 "), "") << "pondering is not held to the move time";
-  EXPECT_EQ(engine.Count("bestmove "), 0);
+  engine.ReadFor(300);
+  EXPECT_EQ(engine.Count("bestmove "), 0) << "no answer before ponderhit\n" << engine.TranscriptText();
   engine.Send("ponderhit");
   const std::string best = engine.WaitFor("bestmove ");
   EXPECT_TRUE(IsLegalAfter({"h2e2", "h9g7"}, MoveOf(best))) << engine.TranscriptText();
@@ -234,6 +236,7 @@ TEST(EngineProtocol, MovetimeAndTheClocksAreKept) {
     int64_t limitMs;  // the answer must come before this; the engine keeps a margin within it
   };
   const Case cases[] = {
+      {"go wtime 60 btime 60", 60},
       {"go movetime 400", 400},
       {"go wtime 1500 btime 1500", 1500},
       {"go wtime 60000 btime 500 winc 0 binc 0 movestogo 20", 60000},  // RED to move: RED's clock counts
@@ -242,7 +245,8 @@ TEST(EngineProtocol, MovetimeAndTheClocksAreKept) {
   for (const Case& c : cases) {
     CEngineProcess engine;
     engine.Send(kSetUp);
-    engine.Send("position startpos moves h2e2 h9g7 h0g2 i9h9");
+    // A middle game whose depth-4 search takes far longer than a short clock allows.
+    engine.Send("position fen " + std::string(kSlowMiddleGame));
     engine.Send("isready");
     ASSERT_NE(engine.WaitFor("readyok"), "");
     const Clock::time_point sent = Clock::now();
@@ -250,7 +254,9 @@ TEST(EngineProtocol, MovetimeAndTheClocksAreKept) {
     const std::string best = engine.WaitFor("bestmove ");
     const int64_t took = MillisecondsSince(sent);
     ASSERT_NE(best, "") << c.go;
-    EXPECT_TRUE(IsLegalAfter({"h2e2", "h9g7", "h0g2", "i9h9"}, MoveOf(best))) << c.go << ": " << best;
+    Move move;
+    ASSERT_TRUE(ParseMove(MoveOf(best), &move)) << c.go << ": " << best;
+    EXPECT_EQ(GameFromFen(kSlowMiddleGame)->CanPlayMove(move.from, move.to), 1) << c.go << ": " << best;
     // The engine's own account stays inside the limit less its margin; the time seen from here adds the
     // pipes and a loaded machine, and gets a generous bound.
     for (const std::string& line : engine.Transcript()) {

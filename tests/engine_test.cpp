@@ -195,6 +195,21 @@ TEST(Engine, GoAfterTheLongestGameAnswersNone) {
   EXPECT_TRUE(Contains(output, "bestmove (none)\n")) << output;
 }
 
+TEST(Engine, AClientGameThatReachesTheLongestLengthIsDrawn) {
+  // The knights go out and back 250 times: the client's moves, judged on the board.
+  std::string moves;
+  for (int i = 0; i < kMaxGameMoves / 4; ++i) moves += " b0c2 b9c7 c2b0 c7b9";
+  const std::string output = RunEngine("position startpos moves" + moves + " h2e2\nd\ngo\n");
+  EXPECT_TRUE(
+      Contains(output, "info string error: the game is over; h2e2 and the moves after it are not played"))
+      << output.substr(0, 2000);
+  EXPECT_TRUE(Contains(output, "Moves played: 1000\n")) << output.substr(0, 2000);
+  EXPECT_TRUE(Contains(output,
+                       "info string the game is drawn: it has reached its longest length of 1000 moves\n"
+                       "bestmove (none)\n"))
+      << output.substr(0, 2000);
+}
+
 TEST(Engine, AGameWhoseKingWasTakenAnswersEveryQuestionWithAnError) {
   const std::string path = NARDU_SOURCE_DIR "/tests/fuzz/corpus/saved_game/king_taken";
   const std::string error = "info string error: the position lacks a king; the game is over\n";
