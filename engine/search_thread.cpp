@@ -31,6 +31,7 @@ void CSearchThread::Start(CGame& game, SearchJob job) {
   m_clockStart = m_job.start.time_since_epoch().count();
   m_nodesBefore = 0;
   m_lastIterationNodes = 0;
+  m_finishedDepth = 0;
   m_searching = true;
   m_thread = std::thread([this, &game] { Run(game); });
 }
@@ -102,7 +103,10 @@ void CSearchThread::Run(CGame& game) {
 
 bool CSearchThread::ShouldAbort() const {
   if (m_stop.load(std::memory_order_relaxed)) return true;
-  if (m_pondering.load() || m_job.time.hard < 0) return false;
+  if (m_pondering.load()) return false;
+  // After ponderhit, an iteration deeper than the search was asked for is not waited for.
+  if (m_finishedDepth >= m_job.depth) return true;
+  if (m_job.time.hard < 0) return false;
   const Clock::time_point start{Clock::duration{m_clockStart.load()}};
   return MicrosecondsSince(start) >= m_job.time.hard * 1000;
 }
@@ -112,6 +116,7 @@ bool CSearchThread::StartNext(const SearchIteration& iteration) {
   const uint64_t previousIteration = m_lastIterationNodes;
   m_nodesBefore = iteration.nodes;
   m_lastIterationNodes = iterationNodes;
+  m_finishedDepth = iteration.depth;
   if (m_stop) return false;
   if (m_job.infinite || m_pondering) return true;
   if (iteration.depth >= m_job.depth) return false;

@@ -69,7 +69,9 @@ class CSearchThread {
   // Wakes a search that has finished and waits for stop or ponderhit.
   std::mutex m_wakeMutex;
   std::condition_variable m_wake;
-  // The moves of the last two finished iterations; used by the search's own thread only.
+  // The last finished iteration's depth and the moves of the last two; used by the search's own thread
+  // only.
+  int m_finishedDepth = 0;
   uint64_t m_nodesBefore = 0;
   uint64_t m_lastIterationNodes = 0;
 };
