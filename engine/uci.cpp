@@ -1,7 +1,6 @@
 #include "engine/uci.h"
 
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
