@@ -1,5 +1,6 @@
 #include "engine/search_thread.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -84,9 +85,8 @@ void CSearchThread::Run(CGame& game) {
   limits.rootMoveCount = static_cast<int>(m_job.rootMoves.size());
 
   if (m_job.searchable) {
-    // Pondering and analysis deepen as far as the search goes; a pondering search keeps its own depth for
-    // after ponderhit.
-    const int deepest = m_job.ponder ? kMaxSearchDepth : m_job.depth;
+    // A pondering search keeps its own depth for after ponderhit.
+    const int deepest = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
     game.Think(static_cast<int16_t>(deepest), m_job.useBook, report, &limits);
     // The book answers without an iteration; it hands out only moves that are legal here.
     if (!searched && game.m_bestMove.from >= 0) Write("info string book move");

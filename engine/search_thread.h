@@ -21,6 +21,7 @@ struct SearchJob {
   bool searchable = true;  // false: nothing is searched and the answer is (none)
   bool infinite = false;   // the answer waits for stop
   bool ponder = false;     // the answer waits for stop or ponderhit; the limits count from ponderhit
+  int ponderDepth = kMaxSearchDepth;  // the deepest iteration while pondering
   TimeBudget time;
   uint64_t maxNodes = 0;  // 0: no limit
   std::vector<Move> rootMoves;
