@@ -1,5 +1,6 @@
 #include "engine/search_thread.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@ void CSearchThread::Start(CGame& game, SearchJob job) {
   m_clockStart = m_job.start.time_since_epoch().count();
   m_nodesBefore = 0;
   m_lastIterationNodes = 0;
+  m_finishedDepth = 0;
   m_searching = true;
   m_thread = std::thread([this, &game] { Run(game); });
 }
@@ -83,9 +85,8 @@ void CSearchThread::Run(CGame& game) {
   limits.rootMoveCount = static_cast<int>(m_job.rootMoves.size());
 
   if (m_job.searchable) {
-    // Pondering and analysis deepen as far as the search goes; a pondering search keeps its own depth for
-    // after ponderhit.
-    const int deepest = m_job.ponder ? kMaxSearchDepth : m_job.depth;
+    // A pondering search keeps its own depth for after ponderhit.
+    const int deepest = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
     game.Think(static_cast<int16_t>(deepest), m_job.useBook, report, &limits);
     // The book answers without an iteration; it hands out only moves that are legal here.
     if (!searched && game.m_bestMove.from >= 0) Write("info string book move");
@@ -102,7 +103,10 @@ void CSearchThread::Run(CGame& game) {
 
 bool CSearchThread::ShouldAbort() const {
   if (m_stop.load(std::memory_order_relaxed)) return true;
-  if (m_pondering.load() || m_job.time.hard < 0) return false;
+  if (m_pondering.load()) return false;
+  // After ponderhit, an iteration deeper than the search was asked for is not waited for.
+  if (m_finishedDepth >= m_job.depth) return true;
+  if (m_job.time.hard < 0) return false;
   const Clock::time_point start{Clock::duration{m_clockStart.load()}};
   return MicrosecondsSince(start) >= m_job.time.hard * 1000;
 }
@@ -112,6 +116,7 @@ bool CSearchThread::StartNext(const SearchIteration& iteration) {
   const uint64_t previousIteration = m_lastIterationNodes;
   m_nodesBefore = iteration.nodes;
   m_lastIterationNodes = iterationNodes;
+  m_finishedDepth = iteration.depth;
   if (m_stop) return false;
   if (m_job.infinite || m_pondering) return true;
   if (iteration.depth >= m_job.depth) return false;

@@ -21,6 +21,7 @@ struct SearchJob {
   bool searchable = true;  // false: nothing is searched and the answer is (none)
   bool infinite = false;   // the answer waits for stop
   bool ponder = false;     // the answer waits for stop or ponderhit; the limits count from ponderhit
+  int ponderDepth = kMaxSearchDepth;  // the deepest iteration while pondering
   TimeBudget time;
   uint64_t maxNodes = 0;  // 0: no limit
   std::vector<Move> rootMoves;
@@ -69,7 +70,9 @@ class CSearchThread {
   // Wakes a search that has finished and waits for stop or ponderhit.
   std::mutex m_wakeMutex;
   std::condition_variable m_wake;
-  // The moves of the last two finished iterations; used by the search's own thread only.
+  // The last finished iteration's depth and the moves of the last two; used by the search's own thread
+  // only.
+  int m_finishedDepth = 0;
   uint64_t m_nodesBefore = 0;
   uint64_t m_lastIterationNodes = 0;
 };

@@ -1,7 +1,6 @@
 #include "engine/uci.h"
 
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -375,6 +374,8 @@ void CUciEngine::StartSearch(const GoCommand& go) {
   // is the program's own search.
   const bool bounded = go.HasClock() || go.nodes > 0 || go.infinite;
   job.depth = go.depth > 0 ? go.depth : bounded ? kMaxSearchDepth : kSearchDepth;
+  // Pondering deepens as far as the search goes, unless the depth is given.
+  if (go.depth > 0) job.ponderDepth = go.depth;
   job.time = PlanTime(go, game.m_side);
   job.maxNodes = go.nodes;
   if (job.searchable) {
