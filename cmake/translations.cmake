@@ -4,20 +4,23 @@
 # unfinished; the test translations_up_to_date fails until then.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-file(GLOB NARDU_TS_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/translations/nardu_*.ts)
+# One translation a language that the program chooses (app/translations.cpp).
+set(NARDU_TS_FILES
+  ${CMAKE_SOURCE_DIR}/res/translations/nardu_zh_CN.ts
+  ${CMAKE_SOURCE_DIR}/res/translations/nardu_zh_TW.ts)
 # Every folder whose code holds texts that a person reads.
-set(NARDU_TRANSLATED_FOLDERS app view framework document)
 set(NARDU_TRANSLATED_SOURCES)
-foreach(folder ${NARDU_TRANSLATED_FOLDERS})
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${folder})
-    list(APPEND NARDU_TRANSLATED_SOURCES ${CMAKE_SOURCE_DIR}/${folder})
+foreach(folder app view framework document)
+  list(APPEND NARDU_TRANSLATED_SOURCES ${CMAKE_SOURCE_DIR}/${folder})
+endforeach()
+# A translation or a folder that is not there would leave texts untranslated without a word: stop here.
+foreach(path ${NARDU_TS_FILES} ${NARDU_TRANSLATED_SOURCES})
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "${path} is missing")
   endif()
 endforeach()
 
 function(nardu_add_translations target)
-  if(NOT NARDU_TS_FILES)
-    return()
-  endif()
   set_source_files_properties(${NARDU_TS_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/i18n)
   qt_add_lrelease(${target} TS_FILES ${NARDU_TS_FILES} NO_GLOBAL_TARGET QM_FILES_OUTPUT_VARIABLE qm_files)
   qt_add_resources(${target} nardu_translations PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/i18n FILES ${qm_files})
