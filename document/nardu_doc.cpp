@@ -1,64 +1,33 @@
 #include "document/nardu_doc.h"
 
 #include <QCoreApplication>
-#include <string>
 #include <vector>
 
 #include "document/archive.h"
+#include "document/saved_game.h"
 #include "framework/view.h"
 
 namespace {
 
-// The game core's reasons for refusing a saved game and the colour names in them, as the translations
-// know them (CSavedGameRefusal's sentences).
-[[maybe_unused]] constexpr const char* kRefusalTexts[] = {
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the file is empty"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal",
-                      "the file is too short for a saved game: %1 bytes, at least %2 needed"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the game state %1 is not 0, 1 or 2"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the sides %1 and %2 are not one RED (1) and one BLACK (0)"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the move count %1 is outside 0 to %2"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the file ends before its %1 moves"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the file ends too early"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 holds the piece code %2"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 holds a piece of colour %2"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 is empty but has the colour %2"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 holds the piece code %2 without a colour"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the %1 king stands outside its palace, on square %2"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the board has %1 %2 kings"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "the board has no %1 king"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "move %1 (%2 to %3) names a square outside 0 to 89"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "move %1 (%2 to %3) does not leave its square"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "move %1 (%2 to %3) captured the piece code %4"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal",
-                      "move %1 (%2 to %3) does not fit the board: square %4 holds no %5 piece"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal",
-                      "move %1 (%2 to %3) does not fit the board: square %4 is not empty"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "before move %1 (%2 to %3) %4"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "RED"),
-    QT_TRANSLATE_NOOP("CSavedGameRefusal", "BLACK"),
-};
-
+// A text of the saved-game reader in the user's language.
 QString TranslatedRefusal(const char* text) {
-  return QCoreApplication::translate("CSavedGameRefusal", text);
+  return QCoreApplication::translate(CSavedGameRefusal::kContext, text);
 }
 
-// A sentence in the user's language with its values put in; the colour names are translated too.
-QString FillRefusal(const char* format, const std::vector<std::string>& values, const QString& last = {}) {
-  QString text = TranslatedRefusal(format);
-  for (const std::string& value : values) {
-    text = text.arg(value == "RED" || value == "BLACK" ? TranslatedRefusal(value.c_str())
-                                                       : QString::fromStdString(value));
-  }
-  return last.isEmpty() ? text : text.arg(last);
+QString ValueText(const CSavedGameRefusal::Value& value) {
+  return value.isColour ? TranslatedRefusal(CSavedGameRefusal::ColourName(value.number))
+                        : QString::number(value.number);
 }
 
 }  // namespace
 
 QString CNARDUDoc::RefusalText(const CSavedGameRefusal& refusal) {
-  const QString text = FillRefusal(CSavedGameRefusal::Format(refusal.reason), refusal.values);
+  QString text = TranslatedRefusal(CSavedGameRefusal::Format(refusal.reason));
+  for (const CSavedGameRefusal::Value& value : refusal.values) text = text.arg(ValueText(value));
   if (refusal.beforeMove.empty()) return text;
-  return FillRefusal(CSavedGameRefusal::BeforeMoveFormat(), refusal.beforeMove, text);
+  QString outer = TranslatedRefusal(CSavedGameRefusal::BeforeMoveFormat());
+  for (const int number : refusal.beforeMove) outer = outer.arg(number);
+  return outer.arg(text);
 }
 
 CNARDUDoc::CNARDUDoc(QObject* parent) : CDocument(parent) {

@@ -8,6 +8,7 @@
 #include "rules/game.h"
 
 class CArchive;
+struct CSavedGameRefusal;
 
 // The command that makes the computer move, posted to a view.
 inline constexpr int ID_COMPUTER_MOVE = 32771;

@@ -2,6 +2,8 @@
 // little-endian fields with nothing between them (188 + 8 x count bytes). Reading checks everything
 // before it changes the game, so that a damaged file is refused and the game it was read into stays
 // as it was.
+#include "document/saved_game.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,36 +29,48 @@ struct SavedGame {
   HistoryRecord history[kMaxGameMoves] = {};
 };
 
-// The reasons for refusing a file, in the order of CSavedGameRefusal::Reason.
+// The reasons for refusing a file, in the order of CSavedGameRefusal::Reason, marked for the desktop's
+// translations.
 constexpr const char* kFormats[CSavedGameRefusal::REASON_COUNT] = {
-    "the file is empty",
-    "the file is too short for a saved game: %1 bytes, at least %2 needed",
-    "the game state %1 is not 0, 1 or 2",
-    "the sides %1 and %2 are not one RED (1) and one BLACK (0)",
-    "the move count %1 is outside 0 to %2",
-    "the file ends before its %1 moves",
-    "the file ends too early",
-    "square %1 holds the piece code %2",
-    "square %1 holds a piece of colour %2",
-    "square %1 is empty but has the colour %2",
-    "square %1 holds the piece code %2 without a colour",
-    "the %1 king stands outside its palace, on square %2",
-    "the board has %1 %2 kings",
-    "the board has no %1 king",
-    "move %1 (%2 to %3) names a square outside 0 to 89",
-    "move %1 (%2 to %3) does not leave its square",
-    "move %1 (%2 to %3) captured the piece code %4",
-    "move %1 (%2 to %3) does not fit the board: square %4 holds no %5 piece",
-    "move %1 (%2 to %3) does not fit the board: square %4 is not empty",
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the file is empty"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal",
+                         "the file is too short for a saved game: %1 bytes, at least %2 needed"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the game state %1 is not 0, 1 or 2"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the sides %1 and %2 are not one RED (1) and one BLACK (0)"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the move count %1 is outside 0 to %2"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the file ends before its %1 moves"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the file ends too early"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 holds the piece code %2"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 holds a piece of colour %2"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 is empty but has the colour %2"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "square %1 holds the piece code %2 without a colour"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the %1 king stands outside its palace, on square %2"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the board has %1 %2 kings"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "the board has no %1 king"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "move %1 (%2 to %3) names a square outside 0 to 89"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "move %1 (%2 to %3) does not leave its square"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "move %1 (%2 to %3) captured the piece code %4"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal",
+                         "move %1 (%2 to %3) does not fit the board: square %4 holds no %5 piece"),
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal",
+                         "move %1 (%2 to %3) does not fit the board: square %4 is not empty"),
 };
-constexpr const char* kBeforeMoveFormat = "before move %1 (%2 to %3) %4";
+constexpr const char* kBeforeMoveFormat =
+    NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "before move %1 (%2 to %3) %4");
+// The colours' names in the sentences, by colour code.
+constexpr const char* kColourNames[2] = {NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "BLACK"),
+                                         NARDU_TRANSLATE_NOOP("CSavedGameRefusal", "RED")};
+static_assert(BLACK == 0 && RED == 1);
 
-// A value of a reason: a number, or a colour's name.
-std::string Value(int number) {
-  return std::to_string(number);
+// A value of a reason: a number, or a colour.
+CSavedGameRefusal::Value Value(int number) {
+  return {number, false};
 }
-std::string Value(const char* name) {
-  return name;
+struct Colour {
+  int code;
+};
+CSavedGameRefusal::Value Value(Colour colour) {
+  return {colour.code, true};
 }
 
 template <typename... Values>
@@ -82,13 +96,13 @@ std::optional<CSavedGameRefusal> CheckBoard(const uint8_t* piece, const uint8_t*
     if (p == EMPTY && c != EMPTY) return Refuse(R::EMPTY_SQUARE_COLOURED, s, c);
     if (p != EMPTY && c == EMPTY) return Refuse(R::PIECE_WITHOUT_COLOUR, s, p);
     if (p == KING) {
-      if (!IsInPalace(s, c)) return Refuse(R::KING_OUTSIDE_PALACE, ColorName(c), s);
+      if (!IsInPalace(s, c)) return Refuse(R::KING_OUTSIDE_PALACE, Colour{c}, s);
       ++kings[c];
     }
   }
   for (int c = BLACK; c <= RED; ++c) {
-    if (kings[c] > 1) return Refuse(R::TOO_MANY_KINGS, kings[c], ColorName(c));
-    if (kings[c] == 0 && c != missingKing) return Refuse(R::NO_KING, ColorName(c));
+    if (kings[c] > 1) return Refuse(R::TOO_MANY_KINGS, kings[c], Colour{c});
+    if (kings[c] == 0 && c != missingKing) return Refuse(R::NO_KING, Colour{c});
   }
   return std::nullopt;
 }
@@ -118,7 +132,7 @@ std::optional<CSavedGameRefusal> CheckHistory(const SavedGame& game) {
       return Refuse(R::MOVE_CAPTURE_CODE, number, record.from, record.to, record.captured);
     }
     if (color[record.to] != mover) {
-      return Refuse(R::MOVE_NO_PIECE, number, record.from, record.to, record.to, ColorName(mover));
+      return Refuse(R::MOVE_NO_PIECE, number, record.from, record.to, record.to, Colour{mover});
     }
     if (piece[record.from] != EMPTY) {
       return Refuse(R::MOVE_FROM_OCCUPIED, number, record.from, record.to, record.from);
@@ -129,7 +143,7 @@ std::optional<CSavedGameRefusal> CheckHistory(const SavedGame& game) {
     color[record.to] = record.captured == EMPTY ? EMPTY : static_cast<uint8_t>(1 - mover);
     std::optional<CSavedGameRefusal> refusal = CheckBoard(piece, color, -1);
     if (refusal) {
-      refusal->beforeMove = {Value(number), Value(record.from), Value(record.to)};
+      refusal->beforeMove = {number, record.from, record.to};
       return refusal;
     }
   }
@@ -195,10 +209,18 @@ const char* CSavedGameRefusal::BeforeMoveFormat() {
   return kBeforeMoveFormat;
 }
 
+const char* CSavedGameRefusal::ColourName(int colour) {
+  return kColourNames[colour == RED ? RED : BLACK];
+}
+
 std::string CSavedGameRefusal::Text() const {
-  const std::string text = Fill(Format(reason), values);
+  std::vector<std::string> texts;
+  for (const Value& value : values)
+    texts.push_back(value.isColour ? ColourName(value.number) : std::to_string(value.number));
+  const std::string text = Fill(Format(reason), texts);
   if (beforeMove.empty()) return text;
-  std::vector<std::string> outer = beforeMove;
+  std::vector<std::string> outer;
+  for (const int number : beforeMove) outer.push_back(std::to_string(number));
   outer.push_back(text);
   return Fill(kBeforeMoveFormat, outer);
 }

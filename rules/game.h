@@ -11,6 +11,7 @@
 #include <vector>
 
 class CArchive;
+struct CSavedGameRefusal;  // document/saved_game.h
 
 // Piece codes, one byte per point. The numeric order is also the order of value for capture ordering.
 inline constexpr int PAWN = 0;
@@ -111,43 +112,6 @@ struct SearchLimits {
   // When not empty, the root searches only those of its legal moves (all of them if none is legal).
   const Move* rootMoves = nullptr;
   int rootMoveCount = 0;
-};
-
-// Why reading a saved game refused the file: one of the reasons below with its values (numbers, or the
-// colour names RED and BLACK) for the %1, %2, ... of its English sentence. A board fault found in an
-// earlier position of the history also names the move it stood before, under BeforeMoveFormat, whose
-// %4 is the fault's sentence. Text() is the whole sentence, as Serialize gives it.
-struct CSavedGameRefusal {
-  enum Reason {
-    FILE_EMPTY,
-    FILE_TOO_SHORT,
-    BAD_STATE,
-    BAD_SIDES,
-    BAD_MOVE_COUNT,
-    MOVES_CUT_OFF,
-    FILE_CUT_OFF,
-    SQUARE_PIECE_CODE,
-    SQUARE_COLOUR_CODE,
-    EMPTY_SQUARE_COLOURED,
-    PIECE_WITHOUT_COLOUR,
-    KING_OUTSIDE_PALACE,
-    TOO_MANY_KINGS,
-    NO_KING,
-    MOVE_OFF_THE_BOARD,
-    MOVE_STAYS,
-    MOVE_CAPTURE_CODE,
-    MOVE_NO_PIECE,
-    MOVE_FROM_OCCUPIED,
-    REASON_COUNT
-  };
-
-  static const char* Format(Reason reason);
-  static const char* BeforeMoveFormat();
-  std::string Text() const;
-
-  Reason reason = FILE_EMPTY;
-  std::vector<std::string> values;
-  std::vector<std::string> beforeMove;  // the move's number, from-square and to-square; empty if none
 };
 
 class CGame {

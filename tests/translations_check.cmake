@@ -3,6 +3,7 @@
 # when lupdate cannot read a text (a tr() it cannot see through).
 string(REPLACE "|" ";" FOLDERS "${FOLDERS}")
 string(REPLACE "|" ";" TS_FILES "${TS_FILES}")
+string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 if(NOT TS_FILES)
@@ -13,7 +14,7 @@ foreach(ts ${TS_FILES})
   get_filename_component(name ${ts} NAME)
   set(copy ${WORK_DIR}/${name})
   file(COPY_FILE ${ts} ${copy})
-  execute_process(COMMAND ${LUPDATE} -I ${SOURCE_DIR} -locations none -no-ui-lines ${FOLDERS} -ts ${copy}
+  execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${FOLDERS} -ts ${copy}
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(SEND_ERROR "${name}: lupdate failed (${result}):\n${output}${errors}")

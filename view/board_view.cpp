@@ -214,7 +214,8 @@ void CNARDUView::OnFilePrintPreview(QPrinter& printer) {
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { PrintBoard(*target); });
   // A Close button at the start of the preview's own tool bar, where a narrow window does not fold it
-  // away.
+  // away. QPrintPreviewDialog offers no access to that tool bar: this finds the dialog's internal one
+  // and, should a Qt version build the dialog without it, leaves the preview without the button.
   if (auto* bar = preview.findChild<QToolBar*>()) {
     auto* close = new QAction(tr("Close"), bar);
     QAction* first = bar->actions().value(0);

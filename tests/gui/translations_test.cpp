@@ -14,6 +14,7 @@
 #include "app/about_box.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
+#include "document/saved_game.h"
 #include "rules/notation.h"
 #include "view/board_renderer.h"
 #include "view/board_view.h"
@@ -127,7 +128,9 @@ class TranslationsTest : public QObject {
   void SavedGameRefusals() {
     for (const char* language : {"zh-CN", "zh-TW"}) {
       InstallTranslations({QString::fromLatin1(language)});
-      QStringList texts = {QString::fromLatin1(CSavedGameRefusal::BeforeMoveFormat()), "RED", "BLACK"};
+      QStringList texts = {QString::fromLatin1(CSavedGameRefusal::BeforeMoveFormat()),
+                           QString::fromLatin1(CSavedGameRefusal::ColourName(RED)),
+                           QString::fromLatin1(CSavedGameRefusal::ColourName(BLACK))};
       for (int reason = 0; reason < CSavedGameRefusal::REASON_COUNT; ++reason)
         texts << QString::fromLatin1(CSavedGameRefusal::Format(CSavedGameRefusal::Reason(reason)));
       for (const QString& text : texts) {
@@ -137,8 +140,8 @@ class TranslationsTest : public QObject {
     }
     CSavedGameRefusal refusal;
     refusal.reason = CSavedGameRefusal::NO_KING;
-    refusal.values = {"BLACK"};
-    refusal.beforeMove = {"3", "70", "67"};
+    refusal.values = {{BLACK, true}};
+    refusal.beforeMove = {3, 70, 67};
     InstallTranslations({QStringLiteral("zh-CN")});
     QCOMPARE(CNARDUDoc::RefusalText(refusal),
              QStringLiteral("在第 3 步（70 到 67）之前，棋盘上没有黑方的老将"));
@@ -149,7 +152,7 @@ class TranslationsTest : public QObject {
     InstallTranslations({QStringLiteral("C")});
     QCOMPARE(CNARDUDoc::RefusalText(refusal), QString::fromStdString(refusal.Text()));
     refusal.beforeMove.clear();
-    const std::vector<std::string> values = {"11", "RED", "33", "44", "BLACK"};
+    const std::vector<CSavedGameRefusal::Value> values = {{11}, {RED, true}, {33}, {44}, {BLACK, true}};
     for (int reason = 0; reason < CSavedGameRefusal::REASON_COUNT; ++reason) {
       refusal.reason = CSavedGameRefusal::Reason(reason);
       const auto count =
