@@ -110,6 +110,10 @@ int CGame::HasLegalMove() {
   return HasMoveOnTheBoard(*this);
 }
 
+bool CGame::IsDrawnByLength() {
+  return m_moveCount >= kMaxGameMoves && BothKingsStand(m_piece, m_color) && HasMoveOnTheBoard(*this);
+}
+
 // Whether (from, to) is a legal move of the side to move in the real game, judged with the real game's
 // moves below it so that the repetition rule sees them.
 int CGame::CanPlayMove(int16_t from, int16_t to) {
@@ -144,7 +148,7 @@ TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool re
   if (tookKing)
     result = TURN_KING_TAKEN;
   else if (m_moveCount >= kMaxGameMoves)
-    result = HasMoveOnTheBoard(*this) ? TURN_DRAWN : TURN_NO_REPLY;
+    result = IsDrawnByLength() ? TURN_DRAWN : TURN_NO_REPLY;
   else if (!HasLegalMove())
     result = TURN_NO_REPLY;
   m_state = result == TURN_PLAYED ? stateAfter : static_cast<int16_t>(GAME_OVER);

@@ -47,3 +47,12 @@ uint64_t ExpectedNextIterationNodes(uint64_t lastIteration, uint64_t iterationBe
   if (iterationBefore > 0) growth = std::clamp(lastIteration / iterationBefore, kLeastGrowth, kMostGrowth);
   return lastIteration * growth;
 }
+
+int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+uint64_t NodesPerSecond(uint64_t nodes, int64_t microseconds) {
+  return microseconds <= 0 ? nodes * 1000000 : nodes * 1000000 / static_cast<uint64_t>(microseconds);
+}

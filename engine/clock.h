@@ -2,6 +2,7 @@
 // of the deepening is expected to fit in what is left.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/go_command.h"
@@ -27,3 +28,8 @@ TimeBudget PlanTime(const GoCommand& go, int side);
 // The search moves that the next iteration of the deepening is expected to make, from those of the last
 // two finished iterations (0 when there was only one).
 uint64_t ExpectedNextIterationNodes(uint64_t lastIteration, uint64_t iterationBefore);
+
+// The microseconds from start until now.
+int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start);
+// The search moves per second of a search that made nodes of them in the microseconds.
+uint64_t NodesPerSecond(uint64_t nodes, int64_t microseconds);

@@ -1,6 +1,8 @@
 #include "engine/go_command.h"
 
+#include <cctype>
 #include <charconv>
+#include <sstream>
 
 #include "rules/notation.h"
 
@@ -22,6 +24,19 @@ bool IsGoWord(const std::string& word) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  std::string word;
+  while (stream >> word) words.push_back(word);
+  return words;
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
 
 GoCommand ParseGo(const std::vector<std::string>& words) {
   GoCommand go;

@@ -32,6 +32,11 @@ struct GoCommand {
   bool HasClock() const { return moveTime >= 0 || time[0] >= 0 || time[1] >= 0; }
 };
 
+// The words of a command line, split at blanks.
+std::vector<std::string> SplitWords(const std::string& line);
+// The text in lower case, for option names and values, which UCI compares without case.
+std::string Lower(std::string text);
+
 // Reads the words after "go". Every word the command does not take, and every value it cannot use, is
 // skipped with an error note; the rest of the command still counts.
 GoCommand ParseGo(const std::vector<std::string>& words);

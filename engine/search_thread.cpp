@@ -11,10 +11,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-uint64_t NodesPerSecond(uint64_t nodes, int64_t microseconds) {
-  return microseconds <= 0 ? nodes * 1000000 : nodes * 1000000 / static_cast<uint64_t>(microseconds);
-}
-
 }  // namespace
 
 CSearchThread::CSearchThread(std::ostream& out, std::mutex& outMutex) : m_out(out), m_outMutex(outMutex) {}
@@ -33,6 +29,7 @@ void CSearchThread::Start(CGame& game, SearchJob job) {
   m_nodesBefore = 0;
   m_lastIterationNodes = 0;
   m_finishedDepth = 0;
+  m_nodesLimited = false;
   m_searching = true;
   m_thread = std::thread([this, &game] { Run(game); });
 }
@@ -55,10 +52,6 @@ void CSearchThread::Wait() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-int64_t CSearchThread::MicrosecondsSince(Clock::time_point start) const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-}
-
 void CSearchThread::Write(const std::string& line) {
   const std::lock_guard<std::mutex> lock(m_outMutex);
   m_out << line << '\n';
@@ -77,17 +70,18 @@ void CSearchThread::Run(CGame& game) {
     if (iteration.bestMove.from >= 0) line += " pv " + MoveName(iteration.bestMove);
     Write(line);
   };
-  SearchLimits limits;
-  if (m_job.maxNodes > 0 && !m_job.ponder) limits.maxNodes = m_job.maxNodes;
-  limits.shouldAbort = [this] { return ShouldAbort(); };
-  limits.startNext = [this](const SearchIteration& iteration) { return StartNext(iteration); };
-  limits.rootMoves = m_job.rootMoves.data();
-  limits.rootMoveCount = static_cast<int>(m_job.rootMoves.size());
+  m_limits = SearchLimits{};
+  // A pondering search has no node limit until ponderhit.
+  if (m_job.maxNodes > 0 && !m_job.ponder) m_limits.maxNodes = m_job.maxNodes;
+  m_limits.shouldAbort = [this, &game] { return ShouldAbort(game.m_searchNodes); };
+  m_limits.startNext = [this](const SearchIteration& iteration) { return StartNext(iteration); };
+  m_limits.rootMoves = m_job.rootMoves.data();
+  m_limits.rootMoveCount = static_cast<int>(m_job.rootMoves.size());
 
   if (m_job.searchable) {
     // A pondering search keeps its own depth for after ponderhit.
     const int deepest = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
-    game.Think(static_cast<int16_t>(deepest), m_job.useBook, report, &limits);
+    game.Think(static_cast<int16_t>(deepest), m_job.useBook, report, &m_limits);
     // The book answers without an iteration; it hands out only moves that are legal here.
     if (!searched && game.m_bestMove.from >= 0) Write("info string book move");
   } else {
@@ -101,8 +95,15 @@ void CSearchThread::Run(CGame& game) {
   m_searching = false;
 }
 
-bool CSearchThread::ShouldAbort() const {
+void CSearchThread::LimitNodesFromPonderHit(uint64_t nodes) {
+  if (!m_job.ponder || m_job.maxNodes == 0 || m_nodesLimited || m_pondering.load()) return;
+  m_nodesLimited = true;
+  m_limits.maxNodes = std::min(nodes, UINT64_MAX - m_job.maxNodes) + m_job.maxNodes;
+}
+
+bool CSearchThread::ShouldAbort(uint64_t nodes) {
   if (m_stop.load(std::memory_order_relaxed)) return true;
+  LimitNodesFromPonderHit(nodes);
   if (m_pondering.load()) return false;
   // After ponderhit, an iteration deeper than the search was asked for is not waited for.
   if (m_finishedDepth >= m_job.depth) return true;
@@ -118,10 +119,11 @@ bool CSearchThread::StartNext(const SearchIteration& iteration) {
   m_lastIterationNodes = iterationNodes;
   m_finishedDepth = iteration.depth;
   if (m_stop) return false;
+  LimitNodesFromPonderHit(iteration.nodes);
   if (m_job.infinite || m_pondering) return true;
   if (iteration.depth >= m_job.depth) return false;
   const uint64_t expected = ExpectedNextIterationNodes(iterationNodes, previousIteration);
-  if (m_job.maxNodes > 0 && iteration.nodes + expected > m_job.maxNodes) return false;
+  if (m_job.maxNodes > 0 && iteration.nodes + expected > m_limits.maxNodes) return false;
   if (m_job.time.soft >= 0) {
     // The next iteration's time at the rate of the search so far.
     const int64_t searchedFor = MicrosecondsSince(m_job.start);

@@ -39,10 +39,11 @@ class CSearchThread {
   // Starts the search of the game's position; the game is the search's until Wait returns. One info line
   // per finished iteration, then exactly one bestmove.
   void Start(CGame& game, SearchJob job);
-  // Whether a search runs: started and its bestmove not yet written.
-  bool Searching() const { return m_searching.load(); }
-  // Whether the running search ends only when told to: go infinite, or go ponder before ponderhit.
-  bool WaitsForStop() const { return m_searching.load() && (m_job.infinite || m_pondering.load()); }
+  // Whether the running search ends only when told to and has not been told yet: go infinite, or go
+  // ponder before ponderhit, with no stop since.
+  bool WaitsForStop() const {
+    return m_searching.load() && !m_stop.load() && (m_job.infinite || m_pondering.load());
+  }
   // Ends the running search as soon as it can; its answer is the move of its last finished iteration.
   void Stop();
   // The client has played the move that was pondered on: the search goes on as a normal one, its
@@ -53,10 +54,13 @@ class CSearchThread {
 
  private:
   void Run(CGame& game);
-  bool ShouldAbort() const;
+  // Asked by the search as it runs, nodes being its moves so far.
+  bool ShouldAbort(uint64_t nodes);
   bool StartNext(const SearchIteration& iteration);
+  // Once a pondering search sees ponderhit, its node limit counts from there: it may make that many
+  // moves more, and is cut when it has.
+  void LimitNodesFromPonderHit(uint64_t nodes);
   void Write(const std::string& line);
-  int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) const;
 
   std::ostream& m_out;
   std::mutex& m_outMutex;
@@ -75,4 +79,7 @@ class CSearchThread {
   int m_finishedDepth = 0;
   uint64_t m_nodesBefore = 0;
   uint64_t m_lastIterationNodes = 0;
+  // The limits the running search is given; its node limit is set at ponderhit for a pondering search.
+  SearchLimits m_limits;
+  bool m_nodesLimited = false;
 };

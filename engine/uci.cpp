@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "book/opening_book.h"
 #include "document/archive.h"
 #include "engine/bench_suite.h"
+#include "engine/clock.h"
 #include "engine/go_command.h"
 #include "engine/search_thread.h"
 #include "nardu_version.h"
@@ -17,14 +17,6 @@
 #include "rules/notation.h"
 
 namespace {
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream stream(line);
-  std::string word;
-  while (stream >> word) words.push_back(word);
-  return words;
-}
 
 // Everything after the first occurrence of the word in the line, without the blanks around it; used
 // for file paths, which may hold blanks.
@@ -43,21 +35,6 @@ std::string RestAfterWord(const std::string& line, const std::string& word) {
     pos = end;
   }
   return "";
-}
-
-std::string Lower(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return text;
-}
-
-uint64_t MicrosecondsSince(std::chrono::steady_clock::time_point start) {
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-          .count());
-}
-
-uint64_t NodesPerSecond(uint64_t nodes, uint64_t microseconds) {
-  return microseconds == 0 ? nodes * 1000000 : nodes * 1000000 / microseconds;
 }
 
 }  // namespace
@@ -81,7 +58,9 @@ CUciEngine::CUciEngine(std::istream& in, std::ostream& out)
   NewGameObject();
 }
 
-CUciEngine::~CUciEngine() {
+CUciEngine::~CUciEngine() = default;
+
+void CUciEngine::StopSearch() {
   m_search->Stop();
   m_search->Wait();
 }
@@ -120,8 +99,8 @@ void CUciEngine::Run() {
     }
     if (!Execute(line)) return;
   }
-  // The input ended without quit: end all the same, once a search with an end has given its answer.
-  FinishSearch();
+  // The input ended without quit: the client has gone, so a running search is stopped as by quit.
+  StopSearch();
   const std::lock_guard<std::mutex> lock(m_outMutex);
   Error("end of input without quit");
   Flush();
@@ -165,8 +144,7 @@ bool CUciEngine::Execute(const std::string& line) {
   const std::string& command = words[0];
   // These act on a running search at once.
   if (command == "quit") {
-    m_search->Stop();
-    m_search->Wait();
+    StopSearch();
     return false;
   }
   if (command == "stop") {
@@ -362,9 +340,7 @@ void CUciEngine::StartSearch(const GoCommand& go) {
   job.searchable = Playable();
   if (job.searchable && game.m_moveCount >= kMaxGameMoves) {
     // No move is left to play: drawn, unless the side to move has no move on the board at all and has lost.
-    game.LoadSearchBoard();
-    game.ResetPly();
-    if (game.GenerateMoves()) {
+    if (game.IsDrawnByLength()) {
       m_out << "info string the game is drawn: it has reached its longest length of " << kMaxGameMoves
             << " moves\n";
     }

@@ -19,9 +19,9 @@ inline constexpr size_t kMaxCommandLength = 64 * 1024;
 
 // What the bench command measured.
 struct BenchResult {
-  uint64_t nodes = 0;         // the search's moves over the whole suite: its signature
-  uint64_t microseconds = 0;  // the time the searches took
-  int positions = 0;          // positions searched
+  uint64_t nodes = 0;        // the search's moves over the whole suite: its signature
+  int64_t microseconds = 0;  // the time the searches took
+  int positions = 0;         // positions searched
 };
 
 // Searches every position of the bench suite in a fresh game object, book off, to the bench depth.
@@ -38,8 +38,8 @@ class CUciEngine {
   void Run();
   // Carries out one command line; false when it was "quit". A go returns while its search runs.
   bool Execute(const std::string& line);
-  // Ends a running search as the end of the input does: a search with an end runs to it, one that waits
-  // for stop is stopped. Its bestmove has been written when this returns.
+  // Lets a running search give its answer: a search with an end runs to it, one that waits for stop is
+  // stopped. Its bestmove has been written when this returns.
   void FinishSearch();
 
   // The game, once a running search has finished.
@@ -49,6 +49,8 @@ class CUciEngine {
  private:
   // Reads one line into *line; false at the end of the input. *tooLong is set when the line was cut.
   bool ReadLine(std::string* line, bool* tooLong);
+  // Ends a running search at once, as quit and the end of the input do; its bestmove is written.
+  void StopSearch();
 
   void Uci();
   void SetOption(const std::string& line, const std::vector<std::string>& words);

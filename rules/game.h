@@ -182,6 +182,9 @@ class CGame {
   int GetMoveCount();
   int HasLegalMove();
   int CanPlayMove(int16_t from, int16_t to);
+  // Whether the game has ended drawn by its length: it has reached its longest length and the side to
+  // move still has a move on the board (without one it has lost).
+  bool IsDrawnByLength();
   // Plays one move of the real game the whole way: the legality test, the move, the swap of the sides
   // and the end-of-game test. The game then stands in stateAfter, or in GAME_OVER when it has ended.
   // Without repetitionRule the move is legal when it is legal on the board (the own king safe, the kings

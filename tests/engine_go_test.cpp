@@ -1,7 +1,6 @@
 // The go command's words, and the time that movetime and the clocks give a search.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,17 +10,9 @@
 
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream stream(line);
-  std::string word;
-  while (stream >> word) words.push_back(word);
-  return words;
-}
-
 TEST(GoCommand, ReadsTheLimitsAndTheRootMoves) {
   const GoCommand clocks =
-      ParseGo(Words("go wtime 61000 btime 58000 winc 100 binc 200 movestogo 12 nodes 5000"));
+      ParseGo(SplitWords("go wtime 61000 btime 58000 winc 100 binc 200 movestogo 12 nodes 5000"));
   EXPECT_EQ(clocks.time[RED], 61000);
   EXPECT_EQ(clocks.time[BLACK], 58000);
   EXPECT_EQ(clocks.increment[RED], 100);
@@ -30,14 +21,14 @@ TEST(GoCommand, ReadsTheLimitsAndTheRootMoves) {
   EXPECT_EQ(clocks.nodes, 5000u);
   EXPECT_TRUE(clocks.notes.empty());
 
-  const GoCommand moves = ParseGo(Words("go searchmoves h2e2 b2e2 depth 3 ponder"));
+  const GoCommand moves = ParseGo(SplitWords("go searchmoves h2e2 b2e2 depth 3 ponder"));
   ASSERT_EQ(moves.searchMoves.size(), 2u);
   EXPECT_EQ(MoveName(moves.searchMoves[1]), "b2e2");
   EXPECT_EQ(moves.depth, 3);
   EXPECT_TRUE(moves.ponder);
 
   // A clock below zero has no time left; a depth above the deepest is held to it.
-  const GoCommand odd = ParseGo(Words("go wtime -40 depth 99 movetime x infinite"));
+  const GoCommand odd = ParseGo(SplitWords("go wtime -40 depth 99 movetime x infinite"));
   EXPECT_EQ(odd.time[RED], 0);
   EXPECT_EQ(odd.depth, kMaxSearchDepth);
   EXPECT_EQ(odd.moveTime, -1);
@@ -66,7 +57,7 @@ TEST(Clock, TheBudgetKeepsAMarginAndNeverEmptiesTheClock) {
       {"go wtime 60050 movetime 500", RED, 450, 450, "movetime and the clock: the tighter of the two"},
   };
   for (const Case& c : cases) {
-    const TimeBudget budget = PlanTime(ParseGo(Words(c.go)), c.side);
+    const TimeBudget budget = PlanTime(ParseGo(SplitWords(c.go)), c.side);
     EXPECT_EQ(budget.soft, c.soft) << c.why;
     EXPECT_EQ(budget.hard, c.hard) << c.why;
   }

@@ -45,6 +45,15 @@ std::string MoveOf(const std::string& bestmove) {
   return bestmove.size() > 9 ? bestmove.substr(9) : "";
 }
 
+// The move of the last info line before the bestmove.
+std::string LastPv(const CEngineProcess& engine) {
+  std::string pv;
+  for (const std::string& line : engine.Transcript()) {
+    if (line.rfind("info depth ", 0) == 0) pv = line.substr(line.rfind(' ') + 1);
+  }
+  return pv;
+}
+
 // Whether the move is legal for the side to move after the moves from the start.
 bool IsLegalAfter(const std::vector<std::string>& moves, const std::string& name) {
   auto game = NewGameObject();
@@ -141,30 +150,72 @@ TEST(EngineProtocol, StopEndsAnInfiniteSearchWhileIsreadyIsAnsweredAtOnce) {
   const std::string best = engine.WaitFor("bestmove ");
   ASSERT_NE(best, "") << engine.TranscriptText();
   // The move is that of the last finished iteration.
-  std::string lastPv;
-  for (const std::string& line : engine.Transcript()) {
-    if (line.rfind("info depth ", 0) == 0) lastPv = line.substr(line.rfind(' ') + 1);
-  }
-  EXPECT_EQ(MoveOf(best), lastPv) << engine.TranscriptText();
+  EXPECT_EQ(MoveOf(best), LastPv(engine)) << engine.TranscriptText();
   engine.Send("quit");
   EXPECT_EQ(engine.WaitForExit(), 0);
 }
 
+// Depth 8 of the opening takes minutes: a search that stops when told never reaches it.
 TEST(EngineProtocol, StopEndsADeepSearch) {
   CEngineProcess engine;
   engine.Send(kSetUp);
   engine.Send(kOpening);
-  engine.Send("go depth 9");
-  ASSERT_NE(engine.WaitFor("info depth 2 "), "") << engine.TranscriptText();
+  engine.Send("go depth 8");
+  ASSERT_NE(engine.WaitFor("info depth 4 "), "") << engine.TranscriptText();
   engine.Send("isready");
   ASSERT_NE(engine.WaitFor("readyok"), "") << engine.TranscriptText();
   EXPECT_EQ(engine.Count("bestmove "), 0);
   engine.Send("stop");
   const std::string best = engine.WaitFor("bestmove ");
-  EXPECT_TRUE(IsLegalAfter({"h2e2", "h9g7"}, MoveOf(best))) << engine.TranscriptText();
-  EXPECT_EQ(engine.Count("info depth 9 "), 0) << engine.TranscriptText();
+  ASSERT_NE(best, "") << engine.TranscriptText();
+  EXPECT_EQ(MoveOf(best), LastPv(engine)) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("info depth 8 "), 0) << engine.TranscriptText();
   engine.Send("quit");
   EXPECT_EQ(engine.WaitForExit(), 0);
+}
+
+// Clients send stop and the next command together; the search is then stopped already and no error is
+// due.
+TEST(EngineProtocol, ACommandRightAfterStopFindsTheSearchStopped) {
+  struct Case {
+    const char* go;
+    const char* next;
+    int bestmoves;
+  };
+  const Case cases[] = {
+      {"go infinite", "position startpos moves h2e2", 1},
+      {"go ponder", "position startpos moves h2e2", 1},
+      {"go ponder", "go depth 1", 2},
+  };
+  for (const Case& c : cases) {
+    CEngineProcess engine;
+    engine.Send(kSetUp);
+    engine.Send(kOpening);
+    engine.Send(c.go);
+    ASSERT_NE(engine.WaitFor("info depth 1 "), "") << c.go << "\n" << engine.TranscriptText();
+    engine.Send(std::string("stop\n") + c.next);
+    // d waits for a search with an end, and for the stopped one.
+    engine.Send("d");
+    ASSERT_NE(engine.WaitFor("Moves played: "), "") << c.go << "\n" << engine.TranscriptText();
+    EXPECT_EQ(engine.TranscriptText().find("error"), std::string::npos) << c.go << "\n"
+                                                                        << engine.TranscriptText();
+    EXPECT_EQ(engine.Count("bestmove "), c.bestmoves) << c.go << "\n" << engine.TranscriptText();
+    engine.Send("quit");
+    EXPECT_EQ(engine.WaitForExit(), 0) << c.go;
+  }
+}
+
+// The client has gone: a search of minutes is not run to its end for nobody.
+TEST(EngineProtocol, TheEndOfTheInputStopsTheSearch) {
+  CEngineProcess engine;
+  engine.Send(kSetUp);
+  engine.Send(kOpening);
+  engine.Send("go depth 8");
+  ASSERT_NE(engine.WaitFor("info depth 1 "), "") << engine.TranscriptText();
+  EXPECT_EQ(engine.CloseAndWait(), 0) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("bestmove "), 1) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("info depth 8 "), 0) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("info string error: end of input without quit"), 1) << engine.TranscriptText();
 }
 
 TEST(EngineProtocol, AnEndlessSearchWithoutAMoveAnswersNoneOnlyAfterStop) {
@@ -192,6 +243,22 @@ TEST(EngineProtocol, PonderhitTurnsPonderingIntoATimedSearch) {
   engine.Send("ponderhit");
   const std::string best = engine.WaitFor("bestmove ");
   EXPECT_TRUE(IsLegalAfter({"h2e2", "h9g7"}, MoveOf(best))) << engine.TranscriptText();
+  engine.Send("quit");
+  EXPECT_EQ(engine.WaitForExit(), 0);
+}
+
+// After ponderhit a node limit cuts the running iteration: depth 6 of the opening makes millions of moves.
+TEST(EngineProtocol, PonderhitStartsTheNodeLimit) {
+  CEngineProcess engine;
+  engine.Send(kSetUp);
+  engine.Send(kOpening);
+  engine.Send("go ponder nodes 30000");
+  ASSERT_NE(engine.WaitFor("info depth 5 "), "") << "pondering is not held to the node limit";
+  engine.Send("ponderhit");
+  const std::string best = engine.WaitFor("bestmove ");
+  ASSERT_NE(best, "") << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("info depth 6 "), 0) << engine.TranscriptText();
+  EXPECT_EQ(MoveOf(best), LastPv(engine)) << engine.TranscriptText();
   engine.Send("quit");
   EXPECT_EQ(engine.WaitForExit(), 0);
 }

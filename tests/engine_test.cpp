@@ -125,7 +125,9 @@ TEST_F(EngineFiles, AMissingBookIsReported) {
 }
 
 TEST(Engine, GoDepthSearchesEveryIterationAndAnswersALegalMove) {
-  const std::string output = RunEngine("setoption name OwnBook value false\nposition startpos\ngo depth 4\n");
+  // d waits for the search; the end of the input would stop it.
+  const std::string output =
+      RunEngine("setoption name OwnBook value false\nposition startpos\ngo depth 4\nd\n");
   const std::vector<std::string> infos = LinesStartingWith(output, "info depth");
   ASSERT_EQ(infos.size(), 4u) << output;
   uint64_t previousNodes = 0;

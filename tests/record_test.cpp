@@ -354,8 +354,10 @@ TEST(Record, PlayTurnDrawsTheGameAtTheLongestLength) {
     for (int i = 0; i < kMaxGameMoves - 1; ++i)
       game->m_moveHistory[i] = HistoryRecord{kShuffle[i % 4][0], kShuffle[i % 4][1], EMPTY};
     game->m_moveCount = kMaxGameMoves - 1;
+    EXPECT_FALSE(game->IsDrawnByLength()) << c.why << ": one move short of the longest length";
     EXPECT_EQ(game->PlayTurn(c.from, c.to, GAME_COMPUTER_TURN), c.result) << c.why;
     EXPECT_EQ(game->GetMoveCount(), kMaxGameMoves) << c.why;
+    EXPECT_EQ(game->IsDrawnByLength(), c.result == TURN_DRAWN) << c.why;
     EXPECT_EQ(game->m_state, GAME_OVER) << c.why;
     EXPECT_EQ(game->m_side, BLACK) << c.why;
     EXPECT_EQ(game->PlayTurn(3, 4, GAME_HUMAN_TURN), TURN_ILLEGAL) << c.why << ": nothing is played after it";

@@ -118,12 +118,12 @@ void CNARDUView::OnComputerMove() {
 }
 
 // The search left no move; only a game read from a file can come to that without the last move having
-// ended it. A game at its longest length is drawn, as the move that reached it would have drawn it. When
-// the computer has no legal move it has lost; otherwise playing no move ends the game as the computer's,
-// as PlayMove reports for no move.
+// ended it. A game at its longest length is drawn when the computer still has a move on the board, as the
+// move that reached it would have drawn it. When the computer has no legal move it has lost; otherwise
+// playing no move ends the game as the computer's, as PlayMove reports for no move.
 void CNARDUView::EndWithoutComputerMove() {
   CGame& game = GetDocument()->m_game;
-  if (game.GetMoveCount() >= kMaxGameMoves) {
+  if (game.IsDrawnByLength()) {
     game.m_state = GAME_OVER;
     GetDocument()->NotifyGameChanged();
     ShowDraw();

@@ -37,22 +37,9 @@ std::string GamePath() {
   return path;
 }
 
-std::vector<std::string> Words(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream stream(line);
-  std::string word;
-  while (stream >> word) words.push_back(word);
-  return words;
-}
-
-std::string Lower(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return text;
-}
-
 // The line the engine is given instead of the fuzzer's line; empty to give it nothing.
 std::string Filter(const std::string& line) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return line;
   const std::string& command = words[0];
   if (command == "bench") return "";
@@ -112,7 +99,7 @@ void CheckBestMove(const std::string& answer, CGame& before) {
 // Adds a random legal move to the position command of the given line (replacing its moves from the
 // first one that cannot be played); false when the line sets no playable position.
 bool ExtendPosition(std::string& line, std::minstd_rand& random) {
-  std::vector<std::string> words = Words(line);
+  std::vector<std::string> words = SplitWords(line);
   if (words.size() < 2 || words[0] != "position") return false;
   static CGame* game = new CGame;
   size_t next = 2;
@@ -199,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     begin = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = Filter(line);
-    const std::vector<std::string> words = Words(line);
+    const std::vector<std::string> words = SplitWords(line);
     if (line.empty()) continue;
 
     const std::string command = words.empty() ? "" : words[0];
