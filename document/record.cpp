@@ -1,7 +1,5 @@
 // The real game of one document: new game, playing and taking back moves, and the two legality
 // questions, which ask the rules on the search board loaded from the real game.
-#include <optional>
-
 #include "rules/board_checks.h"
 #include "rules/game.h"
 #include "rules/tables.h"
@@ -14,33 +12,11 @@ bool IsSquare(int16_t square) {
 
 // Whether the rules leave the side to move a move on the board, whatever the game's length: only the
 // generation at the root, which needs one history entry above the game, never the search.
-bool HasMoveOnTheBoard(CGame& game) {
+bool HasMoveOnTheBoard(CGame& game, bool repetitionRule) {
   game.LoadSearchBoard();
   game.ResetPly();
-  return game.GenerateMoves();
+  return game.GenerateMoves(repetitionRule);
 }
-
-// While it lives, the newest move of the real game reads as a capture, so that the repetition rule bars no
-// move of the side to move: a capture ends every cycle of moves, and the record just below a candidate is
-// one that every walk which bars a move passes.
-class CRepetitionRuleOff {
- public:
-  explicit CRepetitionRuleOff(CGame& game)
-      : m_record(game.m_moveCount > 0 ? &game.m_moveHistory[game.m_moveCount - 1] : nullptr) {
-    if (m_record == nullptr) return;
-    m_captured = m_record->captured;
-    m_record->captured = PAWN;
-  }
-  ~CRepetitionRuleOff() {
-    if (m_record != nullptr) m_record->captured = m_captured;
-  }
-  CRepetitionRuleOff(const CRepetitionRuleOff&) = delete;
-  CRepetitionRuleOff& operator=(const CRepetitionRuleOff&) = delete;
-
- private:
-  HistoryRecord* m_record;
-  int32_t m_captured = EMPTY;
-};
 
 }  // namespace
 
@@ -105,23 +81,24 @@ int CGame::GetMoveCount() {
 
 // Whether the side to move has any legal move. A game of the longest length has none, so that no search
 // runs past the end of the history; nor has a side whose king has been taken.
-int CGame::HasLegalMove() {
+int CGame::HasLegalMove(bool repetitionRule) {
   if (m_moveCount >= kMaxGameMoves || !BothKingsStand(m_piece, m_color)) return 0;
-  return HasMoveOnTheBoard(*this);
+  return HasMoveOnTheBoard(*this, repetitionRule);
 }
 
-bool CGame::IsDrawnByLength() {
-  return m_moveCount >= kMaxGameMoves && BothKingsStand(m_piece, m_color) && HasMoveOnTheBoard(*this);
+bool CGame::IsDrawnByLength(bool repetitionRule) {
+  return m_moveCount >= kMaxGameMoves && BothKingsStand(m_piece, m_color) &&
+         HasMoveOnTheBoard(*this, repetitionRule);
 }
 
 // Whether (from, to) is a legal move of the side to move in the real game, judged with the real game's
 // moves below it so that the repetition rule sees them.
-int CGame::CanPlayMove(int16_t from, int16_t to) {
+int CGame::CanPlayMove(int16_t from, int16_t to, bool repetitionRule) {
   if (m_moveCount >= kMaxGameMoves || !BothKingsStand(m_piece, m_color)) return 0;
   if (!IsSquare(from) || !IsSquare(to)) return 0;
   LoadSearchBoard();
   ResetPly();
-  GenerateMoves();
+  GenerateMoves(repetitionRule);
   for (int i = m_genBegin[0]; i < m_genEnd[0]; ++i) {
     if (m_moveList[i].from == from && m_moveList[i].to == to) return 1;
   }
@@ -133,23 +110,15 @@ int CGame::CanPlayMove(int16_t from, int16_t to) {
 // Without the repetition rule (a move that another program's game has played), both the move and the
 // reply that the end test looks for are judged on the board alone.
 TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool repetitionRule) {
-  bool legal;
-  {
-    std::optional<CRepetitionRuleOff> ruleOff;
-    if (!repetitionRule) ruleOff.emplace(*this);
-    legal = CanPlayMove(from, to) != 0;
-  }
-  if (!legal) return TURN_ILLEGAL;
+  if (!CanPlayMove(from, to, repetitionRule)) return TURN_ILLEGAL;
   const bool tookKing = PlayMove(from, to) != 0;
   SwapSides();
-  std::optional<CRepetitionRuleOff> ruleOff;
-  if (!repetitionRule) ruleOff.emplace(*this);
   TurnResult result = TURN_PLAYED;
   if (tookKing)
     result = TURN_KING_TAKEN;
   else if (m_moveCount >= kMaxGameMoves)
-    result = IsDrawnByLength() ? TURN_DRAWN : TURN_NO_REPLY;
-  else if (!HasLegalMove())
+    result = IsDrawnByLength(repetitionRule) ? TURN_DRAWN : TURN_NO_REPLY;
+  else if (!HasLegalMove(repetitionRule))
     result = TURN_NO_REPLY;
   m_state = result == TURN_PLAYED ? stateAfter : static_cast<int16_t>(GAME_OVER);
   return result;

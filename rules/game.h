@@ -141,7 +141,9 @@ class CGame {
 
   // ---- move generation (rules/movegen.cpp) ----
   void AddMove(int16_t from, int16_t to);
-  bool GenerateMoves();
+  // Without repetitionRule the moves are the legal moves on the board (the own king safe, the kings not
+  // facing), as for a move another program's game has played.
+  bool GenerateMoves(bool repetitionRule = true);
   bool GenerateCaptures();
   // Counts the leaves of the legal-move tree of the search board, depth plies deep.
   uint64_t Perft(int depth);
@@ -180,11 +182,12 @@ class CGame {
   int16_t PlayMove(int16_t from, int16_t to);
   int TakeBack(int16_t& from, int16_t& to);
   int GetMoveCount();
-  int HasLegalMove();
-  int CanPlayMove(int16_t from, int16_t to);
+  // The legality questions judge with the repetition rule unless told otherwise (GenerateMoves).
+  int HasLegalMove(bool repetitionRule = true);
+  int CanPlayMove(int16_t from, int16_t to, bool repetitionRule = true);
   // Whether the game has ended drawn by its length: it has reached its longest length and the side to
   // move still has a move on the board (without one it has lost).
-  bool IsDrawnByLength();
+  bool IsDrawnByLength(bool repetitionRule = true);
   // Plays one move of the real game the whole way: the legality test, the move, the swap of the sides
   // and the end-of-game test. The game then stands in stateAfter, or in GAME_OVER when it has ended.
   // Without repetitionRule the move is legal when it is legal on the board (the own king safe, the kings

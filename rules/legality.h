@@ -113,7 +113,8 @@ class CLegalityShortcut {
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside) {}
 
-  // Finds the history records the repetition rule can look at; a generation of captures only skips it.
+  // Finds the history records the repetition rule can look at; a generation of captures, or one judged on
+  // the board alone, skips it.
   void PrepareRepetition();
   // Follows the piece on from back through the history before its moves are judged.
   void StartPiece(int from);

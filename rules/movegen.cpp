@@ -35,8 +35,9 @@ class CGenerator {
         m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
 
   // Appends the moves or the captures to the current ply's list; returns the index one past its end.
+  // Without repetitionRule the moves are judged on the board alone.
   template <bool capturesOnly>
-  int Run();
+  int Run(bool repetitionRule);
 
  private:
   void GeneratePiece(int from);
@@ -188,13 +189,13 @@ inline void CGenerator::GenerateCapturesOf(int s) {
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
 // so the rays end at the border.
 template <bool capturesOnly>
-int CGenerator::Run() {
+int CGenerator::Run(bool repetitionRule) {
   const CGame& g = m_game;
   if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2)
     return static_cast<int>(m_next - g.m_moveList);
   m_sets = BoardSetsOf(g, m_side);
   if (!capturesOnly) {
-    m_legality.PrepareRepetition();
+    if (repetitionRule) m_legality.PrepareRepetition();
     m_legality.PrepareKingOnce();
   }
   // Squares 0-63, then 64-89.
@@ -226,12 +227,12 @@ int CGenerator::Run() {
 }
 
 template <bool capturesOnly>
-bool Generate(CGame& game) {
+bool Generate(CGame& game, bool repetitionRule) {
   const int ply = game.m_ply;
   // The bounds of the next ply are written below; a ply at the end of the bounds gets no list.
   if (ply >= kMaxPly - 1) return false;
   CGenerator generator(game);
-  game.m_genEnd[ply] = static_cast<int16_t>(generator.Run<capturesOnly>());
+  game.m_genEnd[ply] = static_cast<int16_t>(generator.Run<capturesOnly>(repetitionRule));
   game.m_genEnd[ply + 1] = game.m_genEnd[ply];
   game.m_genBegin[ply + 1] = game.m_genEnd[ply];
   return game.m_genEnd[ply] > game.m_genBegin[ply];
@@ -265,12 +266,12 @@ void CGame::AddMove(int16_t from, int16_t to) {
   ++m_genEnd[m_ply];
 }
 
-bool CGame::GenerateMoves() {
-  return Generate<false>(*this);
+bool CGame::GenerateMoves(bool repetitionRule) {
+  return Generate<false>(*this, repetitionRule);
 }
 
 bool CGame::GenerateCaptures() {
-  return Generate<true>(*this);
+  return Generate<true>(*this, true);
 }
 
 uint64_t CGame::Perft(int depth) {

@@ -328,6 +328,7 @@ TEST(Record, PlayTurnWithoutTheRepetitionRuleJudgesOnTheBoard) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(game->m_moveHistory[i].captured, EMPTY) << "record " << i << " kept";
   // NARDU's own next move is still judged by the rule: RED's rook may not return to i1.
   EXPECT_EQ(game->CanPlayMove(89, 80), 0);
+  EXPECT_EQ(game->CanPlayMove(89, 80, false), 1) << "on the board alone the rook may return";
 
   auto facing = GameFromFen("3k5/9/9/9/9/9/9/9/9/4K4 w");
   EXPECT_EQ(facing->PlayTurn(85, 84, GAME_HUMAN_TURN, false), TURN_ILLEGAL) << "the kings would face";
