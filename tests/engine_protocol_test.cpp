@@ -286,7 +286,10 @@ TEST(EngineProtocol, ACommandDuringASearchIsCarriedOutAfterIt) {
   ASSERT_NE(engine.WaitFor("Moves played: "), "") << engine.TranscriptText();
   const std::string text = engine.TranscriptText();
   EXPECT_EQ(engine.Count("bestmove "), 2) << text;
-  EXPECT_EQ(engine.Count("info depth 2 "), 1) << "the depth-2 search ran to its end\n" << text;
+  // The depth-2 search ran to its end before its answer; the infinite one may reach depth 2 too before the
+  // position stops it, so only the order before the first bestmove is certain.
+  const size_t firstAnswer = text.find("bestmove ");
+  EXPECT_LT(text.find("info depth 2 "), firstAnswer) << "the depth-2 search ran to its end\n" << text;
   EXPECT_NE(text.find("info string error: position while the search waits for stop; the search is stopped "
                       "first"),
             std::string::npos)
