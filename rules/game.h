@@ -135,6 +135,24 @@ class CGame {
   bool IsAttacked(int16_t square, int16_t color);
   bool IsKingAttacked(int16_t color);
   bool IsLegalMove(int16_t from, int16_t to);
+  // Answers question() with the piece on from moved to to on the search board's piece and colour arrays
+  // only, which is all the attack tests read, and puts both points back: cheaper than a make and take back
+  // when no history, kept set or term is asked.
+  template <class Question>
+  bool AskWithPieceMoved(int from, int to, Question question) {
+    const uint8_t takenPiece = m_searchPiece[to];
+    const uint8_t takenColor = m_searchColor[to];
+    m_searchPiece[to] = m_searchPiece[from];
+    m_searchColor[to] = m_searchColor[from];
+    m_searchPiece[from] = EMPTY;
+    m_searchColor[from] = EMPTY;
+    const bool answer = question();
+    m_searchPiece[from] = m_searchPiece[to];
+    m_searchColor[from] = m_searchColor[to];
+    m_searchPiece[to] = takenPiece;
+    m_searchColor[to] = takenColor;
+    return answer;
+  }
 
   // ---- repetition rule (rules/repetition.cpp) ----
   bool BreaksRepetitionRule(int16_t color);

@@ -360,24 +360,10 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   return !testRepetition || MadeMoveIsLegal(from, to, false, true);
 }
 
-// Whether the own king is safe after the move from-to: the attack test reads only the piece and colour
-// arrays, so the move is put on them and taken off again, without the history and the kept sets and
-// terms that MakeMove and UnmakeMove look after.
+// Whether the own king is safe after the move from-to.
 bool CLegalityShortcut::KingSafeAfter(int from, int to) {
-  uint8_t* piece = m_game.m_searchPiece;
-  uint8_t* color = m_game.m_searchColor;
-  const uint8_t takenPiece = piece[to];
-  const uint8_t takenColor = color[to];
-  piece[to] = piece[from];
-  color[to] = color[from];
-  piece[from] = EMPTY;
-  color[from] = EMPTY;
-  const bool safe = !m_game.IsKingAttacked(static_cast<int16_t>(m_side));
-  piece[from] = piece[to];
-  color[from] = color[to];
-  piece[to] = takenPiece;
-  color[to] = takenColor;
-  return safe;
+  return m_game.AskWithPieceMoved(from, to,
+                                  [this] { return !m_game.IsKingAttacked(static_cast<int16_t>(m_side)); });
 }
 
 // The legality test on the board after the move, as IsLegalMove makes it. Without the repetition rule

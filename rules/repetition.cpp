@@ -48,16 +48,7 @@ bool CGame::BreaksRepetitionRule(int16_t color) {
   const int from = newest[0].from;
   const int to = newest[0].to;
   if (IsAttacked(static_cast<int16_t>(to), color)) return true;
-  const uint8_t fromPiece = m_searchPiece[from];
-  const uint8_t fromColor = m_searchColor[from];
-  m_searchPiece[from] = m_searchPiece[to];
-  m_searchColor[from] = m_searchColor[to];
-  m_searchPiece[to] = EMPTY;
-  m_searchColor[to] = EMPTY;
-  const bool wasAttacked = IsAttacked(static_cast<int16_t>(from), color);
-  m_searchPiece[to] = m_searchPiece[from];
-  m_searchColor[to] = m_searchColor[from];
-  m_searchPiece[from] = fromPiece;
-  m_searchColor[from] = fromColor;
+  const bool wasAttacked =
+      AskWithPieceMoved(to, from, [&] { return IsAttacked(static_cast<int16_t>(from), color); });
   return !wasAttacked;
 }
