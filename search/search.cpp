@@ -33,6 +33,94 @@ class CBusyIndication {
   }
 };
 
+// One step of the move ordering's quicksort on list[lo .. hi] of any entries with a score: the two-entry
+// case, or the partition around the middle entry's score followed by sortPart on both parts.
+template <class Entry, class SortPart>
+constexpr void PartitionStep(Entry* list, int lo, int hi, SortPart sortPart) {
+  if (lo >= hi) return;  // one entry is sorted; an empty range has no pivot to read
+  if (hi == lo + 1) {
+    // What the partition below does with two entries: the pivot is the first, so the two are exchanged
+    // exactly when the second scores at least as much.
+    if (list[hi].score >= list[lo].score) std::swap(list[lo], list[hi]);
+    return;
+  }
+  const auto pivot = list[(lo + hi) / 2].score;
+  int i = lo;
+  int j = hi;
+  do {
+    while (list[i].score > pivot) ++i;
+    while (list[j].score < pivot) --j;
+    if (i <= j) {
+      std::swap(list[i], list[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (lo < j) sortPart(lo, j);
+  if (i < hi) sortPart(i, hi);
+}
+
+// The quicksort alone, for making the tables below.
+template <class Entry>
+constexpr void PlainQuickSort(Entry* list, int lo, int hi) {
+  PartitionStep(list, lo, hi, [list](int l, int h) { PlainQuickSort(list, l, h); });
+}
+
+// The rank of each entry of a list of n is how many entries score more than it; the n ranks, as the
+// digits of a number in base n, are the list's ranking. Equal scores get equal ranks and a higher score a
+// lower rank, so that the ranking says the outcome of every comparison of two scores.
+template <int n, class Entry>
+constexpr int Ranking(const Entry* list) {
+  int ranking = 0;
+  for (int k = 0, weight = 1; k < n; ++k, weight *= n) {
+    int rank = 0;
+    for (int other = 0; other < n; ++other) rank += list[other].score > list[k].score;
+    ranking += rank * weight;
+  }
+  return ranking;
+}
+
+template <int n>
+constexpr int kRankingCount = n == 3 ? 3 * 3 * 3 : 4 * 4 * 4 * 4;
+
+template <int n>
+struct ShortListOrders {
+  uint8_t source[kRankingCount<n>][n];  // per ranking: the entry that ends at each position
+};
+
+// Each ranking's order is found by sorting entries that have it: the partition steps read nothing but
+// comparisons of scores, so they move the entries of every list of that ranking the same way. The scores
+// 0 to n - 1 in every arrangement give every ranking that a list of n can have.
+template <int n>
+constexpr ShortListOrders<n> MakeShortListOrders() {
+  struct Entry {
+    int score;
+    int source;
+  };
+  ShortListOrders<n> orders{};
+  for (int arrangement = 0; arrangement < kRankingCount<n>; ++arrangement) {
+    Entry entries[n]{};
+    for (int k = 0, digits = arrangement; k < n; ++k, digits /= n) entries[k] = Entry{digits % n, k};
+    const int ranking = Ranking<n>(entries);
+    PlainQuickSort(entries, 0, n - 1);
+    for (int k = 0; k < n; ++k) orders.source[ranking][k] = static_cast<uint8_t>(entries[k].source);
+  }
+  return orders;
+}
+
+template <int n>
+constexpr ShortListOrders<n> kShortListOrders = MakeShortListOrders<n>();
+
+// Sorts a list of 3 or 4 moves into the order the partition steps give by looking it up by the list's
+// ranking: a few comparisons and copies without a jump, where the partition mispredicts its loops.
+template <int n>
+void SortShortList(MoveEntry* list) {
+  const uint8_t* source = kShortListOrders<n>.source[Ranking<n>(list)];
+  MoveEntry entries[n];
+  for (int k = 0; k < n; ++k) entries[k] = list[k];
+  for (int k = 0; k < n; ++k) list[k] = entries[source[k]];
+}
+
 }  // namespace
 
 void SetBusyIndicator(void (*indicator)(bool busy)) {
@@ -202,25 +290,18 @@ void CGame::SortMoves() {
 // Highest score first. The exact partition steps decide the order of equal scores, which decides which
 // of equally good captures is searched first and remembered.
 void CGame::QuickSortMoves(int16_t lo, int16_t hi) {
-  if (lo >= hi) return;  // one entry is sorted; an empty range has no pivot to read
-  if (hi == lo + 1) {
-    // What the partition below does with two entries: the pivot is the first, so the two are exchanged
-    // exactly when the second scores at least as much.
-    if (m_moveList[hi].score >= m_moveList[lo].score) std::swap(m_moveList[lo], m_moveList[hi]);
-    return;
-  }
-  const int16_t pivot = m_moveList[(lo + hi) / 2].score;
-  int16_t i = lo;
-  int16_t j = hi;
-  do {
-    while (m_moveList[i].score > pivot) ++i;
-    while (m_moveList[j].score < pivot) --j;
-    if (i <= j) {
-      std::swap(m_moveList[i], m_moveList[j]);
-      ++i;
-      --j;
+  // Most lists are short: the choice of the case is made in the order of their frequency.
+  const int count = hi - lo + 1;
+  if (count > 2) {
+    if (count == 3) {
+      SortShortList<3>(m_moveList + lo);
+      return;
     }
-  } while (i <= j);
-  if (lo < j) QuickSortMoves(lo, j);
-  if (i < hi) QuickSortMoves(i, hi);
+    if (count == 4) {
+      SortShortList<4>(m_moveList + lo);
+      return;
+    }
+  }
+  PartitionStep(m_moveList, lo, hi,
+                [this](int l, int h) { QuickSortMoves(static_cast<int16_t>(l), static_cast<int16_t>(h)); });
 }

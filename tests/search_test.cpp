@@ -1,8 +1,11 @@
 // The search: move ordering in the capture search, the alpha-beta window, and the deepening driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,66 @@ TEST(QuickSortMoves, OrdersByScoreWithTheExactPartition) {
     }
     EXPECT_EQ(game->m_moveList[kLo - 1].score, 9999) << c.why << ": below the range untouched";
     EXPECT_EQ(game->m_moveList[hi + 1].score, -9999) << c.why << ": above the range untouched";
+  }
+}
+
+// The move ordering's quicksort in its plain form, partition steps only: QuickSortMoves must leave every
+// list as this does, equal scores included, whatever shortcuts it takes for short lists.
+void PlainQuickSort(std::vector<MoveEntry>& list, int lo, int hi) {
+  if (lo >= hi) return;
+  const int16_t pivot = list[(lo + hi) / 2].score;
+  int i = lo;
+  int j = hi;
+  do {
+    while (list[i].score > pivot) ++i;
+    while (list[j].score < pivot) --j;
+    if (i <= j) std::swap(list[i++], list[j--]);
+  } while (i <= j);
+  if (lo < j) PlainQuickSort(list, lo, j);
+  if (i < hi) PlainQuickSort(list, i, hi);
+}
+
+// Every ranking of up to six entries (the scores 0 to n - 1 in every arrangement, which gives every
+// pattern of ties), and longer lists drawn from a few capture scores so that ties are common.
+TEST(QuickSortMoves, LeavesEveryListAsThePlainPartitionDoes) {
+  std::vector<std::vector<int16_t>> lists;
+  for (int n = 1; n <= 6; ++n) {
+    int arrangements = 1;
+    for (int k = 0; k < n; ++k) arrangements *= n;
+    for (int arrangement = 0; arrangement < arrangements; ++arrangement) {
+      std::vector<int16_t> scores;
+      for (int k = 0, digits = arrangement; k < n; ++k, digits /= n) {
+        scores.push_back(static_cast<int16_t>(digits % n));
+      }
+      lists.push_back(scores);
+    }
+  }
+  std::mt19937 random(20240611);
+  const int16_t kCaptureScores[] = {95, 96, 196, 396, 600, 1396};
+  for (int n = 7; n <= 24; ++n) {
+    for (int draw = 0; draw < 200; ++draw) {
+      std::vector<int16_t> scores;
+      for (int k = 0; k < n; ++k) scores.push_back(kCaptureScores[random() % std::size(kCaptureScores)]);
+      lists.push_back(scores);
+    }
+  }
+
+  constexpr int16_t kLo = 7;
+  auto game = std::make_unique<CGame>();
+  for (const std::vector<int16_t>& scores : lists) {
+    std::vector<MoveEntry> expected;
+    for (size_t k = 0; k < scores.size(); ++k) {
+      expected.push_back(MoveEntry{static_cast<int16_t>(k), static_cast<int16_t>(50 + k), scores[k]});
+    }
+    std::copy(expected.begin(), expected.end(), game->m_moveList + kLo);
+    PlainQuickSort(expected, 0, static_cast<int>(expected.size()) - 1);
+    game->QuickSortMoves(kLo, static_cast<int16_t>(kLo + scores.size() - 1));
+    std::string listed;
+    for (int16_t score : scores) listed += std::to_string(score) + " ";
+    for (size_t k = 0; k < expected.size(); ++k) {
+      ASSERT_EQ(game->m_moveList[kLo + k].from, expected[k].from) << "scores " << listed << "position " << k;
+      ASSERT_EQ(game->m_moveList[kLo + k].to, expected[k].to) << "scores " << listed << "position " << k;
+    }
   }
 }
 
