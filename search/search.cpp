@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "rules/game.h"
+#include "search/static_evaluation.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
 }
 
 int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
-  const int16_t standPat = Evaluate();
+  const int16_t standPat = StaticEvaluation(*this);
   if (standPat >= beta) return standPat;
   if (standPat > alpha) alpha = standPat;
 
