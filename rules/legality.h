@@ -3,7 +3,8 @@
 // position proves it, so that most candidates are never made and taken back.
 //
 // A move that takes the enemy king is always legal. Any other candidate is judged so:
-// 1. With the own king attacked before the move, or missing, or moving itself: make the move and test.
+// 1. With the own king attacked before the move, or missing, or moving itself: test the king's point on
+//    the board's sets as they will be after the move.
 // 2. Otherwise the king can be attacked afterwards only through what the move changes: a ray from the
 //    king that the from-point opens or the to-point screens, or a knight whose leg point the from-point
 //    clears. Every other ray and knight attacks after the move as before: not at all. A ray without an
@@ -140,7 +141,7 @@ class CLegalityShortcut {
   // The rare and the once-per-generation steps stay out of the generator's loops.
   [[gnu::noinline]] void PrepareKing();
   [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
-  bool KingSafeAfter(int from, int to);
+  bool KingSafeAfter(int from, int to) const;
   bool RayAttacksKing(int direction, int from, int to) const;
   [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
@@ -360,20 +361,53 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   return !testRepetition || MadeMoveIsLegal(from, to, false, true);
 }
 
-// Whether the own king is safe after the move from-to.
-bool CLegalityShortcut::KingSafeAfter(int from, int to) {
-  return m_game.AskWithPieceMoved(from, to,
-                                  [this] { return !m_game.IsKingAttacked(static_cast<int16_t>(m_side)); });
+// Whether the own king is safe after the move from-to: the attack test of the king's point after the
+// move, asked of the sets of the board as they will be (from empty, to held by the mover and out of the
+// enemy's set). The enemy's kinds are read from the piece array, which the move changes only on from and
+// to, and neither is then an enemy point. A missing king counts as attacked, as in IsKingAttacked.
+bool CLegalityShortcut::KingSafeAfter(int from, int to) const {
+  if (m_king < 0) return false;
+  const int king = from == m_king ? to : m_king;
+  const uint64_t(&enemyWords)[2] = m_game.m_colorBits[m_xside];
+  const SquareBits enemy = SquareBits{enemyWords[0], enemyWords[1]} & ~Bit(to);
+  const SquareBits occupied = (m_occupied & ~Bit(from)) | Bit(to);
+  // Rays, as IsAttacked walks them: a rook or the other king first, a pawn next to the king but from
+  // behind it, or a cannon second.
+  for (int direction = 0; direction < 4; ++direction) {
+    const SquareBits ray = kRays[king][direction];
+    if ((enemy & ray).IsEmpty()) continue;
+    SquareBits pieces = occupied & ray;
+    const int first = NearestSquare(pieces, direction);
+    if (Has(enemy, first)) {
+      const int piece = m_piece[first];
+      if (piece == ROOK || piece == KING) return false;
+      if (piece == PAWN && first == king + kRayStep[direction] && direction != m_behind) return false;
+    }
+    pieces &= ~Bit(first);
+    if (pieces.IsEmpty()) continue;
+    const int second = NearestSquare(pieces, direction);
+    if (Has(enemy, second) && m_piece[second] == CANNON) return false;
+  }
+  const KingKnights& knights = kKingKnights[9 * m_side + kPalaceSlot[king]];
+  if ((enemy & knights.reach).IsEmpty()) return true;
+  for (const KnightCheck& check : knights.check) {
+    if (check.knight >= 0 && Has(enemy, check.knight) && m_piece[check.knight] == KNIGHT &&
+        !Has(occupied, check.leg)) {
+      return false;
+    }
+  }
+  return true;
 }
 
-// The legality test on the board after the move, as IsLegalMove makes it. Without the repetition rule
-// only the king's safety is asked.
+// The legality test of a candidate that the position before the move does not answer. The king's safety
+// is asked of the board's sets; only the repetition rule makes the move and tests the history after it,
+// as IsLegalMove does.
 bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
-  if (!testRepetition) return !testAttack || KingSafeAfter(from, to);
+  if (testAttack && !KingSafeAfter(from, to)) return false;
+  if (!testRepetition) return true;
   CGame& g = m_game;
   g.MakeMove(Move{static_cast<int16_t>(from), static_cast<int16_t>(to)});
-  bool bad = testAttack && g.IsKingAttacked(g.m_searchXside);
-  if (!bad && testRepetition) bad = g.BreaksRepetitionRule(g.m_searchXside);
+  const bool bad = g.BreaksRepetitionRule(g.m_searchXside);
   g.UnmakeMove();
   return !bad;
 }
