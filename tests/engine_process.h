@@ -126,6 +126,13 @@ class CEngineProcess {
     for (const std::string& line : m_lines) text += line + "\n";
     return text;
   }
+  // The first line of the transcript that starts with the prefix, or empty.
+  std::string Find(const std::string& prefix) const {
+    for (const std::string& line : m_lines) {
+      if (line.rfind(prefix, 0) == 0) return line;
+    }
+    return "";
+  }
   // How many lines of the transcript start with the prefix.
   int Count(const std::string& prefix) const {
     int count = 0;

@@ -94,7 +94,9 @@ TEST(EngineProtocol, EveryGoIsAnsweredWithOneBestmove) {
     engine.Send("isready");
     ASSERT_NE(engine.WaitFor("readyok"), "") << c.go << "\n" << engine.TranscriptText();
     engine.Send("stop");
-    const std::string best = engine.WaitFor("bestmove ");
+    // A go that ends by itself may have answered before readyok.
+    std::string best = engine.Find("bestmove ");
+    if (best.empty()) best = engine.WaitFor("bestmove ");
     ASSERT_NE(best, "") << c.go << "\n" << engine.TranscriptText();
     EXPECT_TRUE(IsLegalAfter({}, MoveOf(best))) << c.go << ": " << best;
     if (c.note) {
