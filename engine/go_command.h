@@ -28,8 +28,9 @@ struct GoCommand {
   // go perft with a depth it does not take: neither perft nor a search runs.
   bool perftRefused = false;
 
-  // Whether the time a search may take is bounded by movetime or the clocks.
-  bool HasClock() const { return moveTime >= 0 || time[0] >= 0 || time[1] >= 0; }
+  // Whether the time a search of side may take is bounded: by movetime or by that side's clock (the
+  // other side's clock alone bounds nothing).
+  bool HasClockFor(int side) const { return moveTime >= 0 || time[side] >= 0; }
 };
 
 // The words of a command line, split at blanks.

@@ -346,9 +346,9 @@ void CUciEngine::StartSearch(const GoCommand& go) {
     }
     job.searchable = false;
   }
-  // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go
-  // is the program's own search.
-  const bool bounded = go.HasClock() || go.nodes > 0 || go.infinite;
+  // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go,
+  // or one with only the other side's clock, is the program's own search.
+  const bool bounded = go.HasClockFor(game.m_side) || go.nodes > 0 || go.infinite;
   job.depth = go.depth > 0 ? go.depth : bounded ? kMaxSearchDepth : kSearchDepth;
   // Pondering deepens as far as the search goes, unless the depth is given.
   if (go.depth > 0) job.ponderDepth = go.depth;

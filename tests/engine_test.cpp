@@ -155,6 +155,17 @@ TEST(Engine, GoDepthSearchesEveryIterationAndAnswersALegalMove) {
   EXPECT_EQ(infos.back().substr(infos.back().rfind(' ') + 1), best[0].substr(9));
 }
 
+TEST(Engine, OnlyTheOtherSidesClockLeavesTheProgramsOwnDepth) {
+  // The other side's clock bounds nothing: the search is the program's own, not one as deep as the
+  // arrays allow with no time limit. d waits for the search.
+  for (const char* session :
+       {"position startpos\ngo btime 100\nd\n", "position startpos moves h2e2\ngo wtime 100 winc 10\nd\n"}) {
+    const std::string output = RunEngine(std::string("setoption name OwnBook value false\n") + session);
+    EXPECT_EQ(LinesStartingWith(output, "info depth").size(), 4u) << session << output;
+    EXPECT_EQ(LinesStartingWith(output, "bestmove ").size(), 1u) << session << output;
+  }
+}
+
 TEST(Engine, PositionKeepsTheSearchMemoryAndUcinewgameClearsIt) {
   std::istringstream in;
   std::ostringstream out;
