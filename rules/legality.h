@@ -9,7 +9,8 @@
 //    king that the from-point opens or the to-point screens, or a knight whose leg point the from-point
 //    clears. Every other ray and knight attacks after the move as before: not at all. A ray without an
 //    enemy piece never attacks. A ray changed in one point is answered from its first three pieces,
-//    found once per generation; a ray the move runs along is walked as it will be after the move.
+//    found once per generation; a ray the move runs along is tested on the sets as they will be after
+//    the move.
 // 3. So a piece off every ray with an enemy piece and off the leg points of enemy knights (a free piece)
 //    exposes the king only by moving onto an empty point between the king and an enemy cannon that is
 //    the first piece of its ray; every capture of a free piece keeps the king safe.
@@ -142,7 +143,9 @@ class CLegalityShortcut {
   [[gnu::noinline]] void PrepareKing();
   [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
   bool KingSafeAfter(int from, int to) const;
-  bool RayAttacksKing(int direction, int from, int to) const;
+  bool RayAttacks(int king, int direction, SquareBits occupied, SquareBits enemy) const;
+  SquareBits OccupiedAfter(int from, int to) const;
+  SquareBits EnemyAfter(int to) const;
   [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
   int Third(int direction) const;
@@ -289,27 +292,34 @@ inline void CLegalityShortcut::StartPiece(int from) {
   }
 }
 
-// One ray of the attack test from the own king, on the board as it will be after the move from-to (from
-// empty, to held by the mover): true when an enemy rook, king, adjacent pawn or cannon behind one screen
-// attacks along it.
-inline bool CLegalityShortcut::RayAttacksKing(int direction, int from, int to) const {
-  const int offset = kMoveOffsets[ROOK][direction];
-  auto colorAfter = [&](int t) { return t == from ? EMPTY : t == to ? m_side : m_color[t]; };
-  // The first piece on the ray.
-  int m = m_kingIndex + offset;
-  int t = kMailbox[m];
-  while (t != -1 && colorAfter(t) == EMPTY) t = kMailbox[m += offset];
-  if (t == -1) return false;
-  if (colorAfter(t) == m_xside) {
-    const int piece = m_piece[t];
-    // An enemy king on the line faces the own king.
+// One ray of the attack test of the own king on the point king, on a board whose occupied points and
+// enemy points are given as sets (the enemy's kinds are read from the piece array): true when an enemy
+// rook, king, adjacent pawn (not from behind) or cannon behind one screen attacks along it.
+inline bool CLegalityShortcut::RayAttacks(int king, int direction, SquareBits occupied,
+                                          SquareBits enemy) const {
+  const SquareBits ray = kRays[king][direction];
+  if ((enemy & ray).IsEmpty()) return false;
+  SquareBits pieces = occupied & ray;
+  const int first = NearestSquare(pieces, direction);
+  if (Has(enemy, first)) {
+    const int piece = m_piece[first];
     if (piece == ROOK || piece == KING) return true;
-    if (piece == PAWN && m == m_kingIndex + offset && direction != m_behind) return true;
+    if (piece == PAWN && first == king + kRayStep[direction] && direction != m_behind) return true;
   }
-  // The first piece behind it: a cannon of the enemy's attacks over its screen.
-  t = kMailbox[m += offset];
-  while (t != -1 && colorAfter(t) == EMPTY) t = kMailbox[m += offset];
-  return t != -1 && colorAfter(t) == m_xside && m_piece[t] == CANNON;
+  pieces &= ~Bit(first);
+  if (pieces.IsEmpty()) return false;
+  const int second = NearestSquare(pieces, direction);
+  return Has(enemy, second) && m_piece[second] == CANNON;
+}
+
+// The sets of the board as they will be after the move from-to: from empty, to held by the mover and out
+// of the enemy's set.
+inline SquareBits CLegalityShortcut::OccupiedAfter(int from, int to) const {
+  return (m_occupied & ~Bit(from)) | Bit(to);
+}
+inline SquareBits CLegalityShortcut::EnemyAfter(int to) const {
+  const uint64_t(&enemyWords)[2] = m_game.m_colorBits[m_xside];
+  return SquareBits{enemyWords[0], enemyWords[1]} & ~Bit(to);
 }
 
 // Whether the own king, not attacked now, is attacked after the non-king move from-to.
@@ -323,7 +333,7 @@ bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
   const int fromRay = (fromRelation & 7) - 1;
   const int toRay = (toRelation & 7) - 1;
   if (fromRay >= 0 && fromRay == toRay) {
-    if (RayAttacksKing(fromRay, from, to)) return true;
+    if (RayAttacks(m_king, fromRay, OccupiedAfter(from, to), EnemyAfter(to))) return true;
   } else {
     if (fromRay >= 0) {
       // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
@@ -368,25 +378,10 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
 bool CLegalityShortcut::KingSafeAfter(int from, int to) const {
   if (m_king < 0) return false;
   const int king = from == m_king ? to : m_king;
-  const uint64_t(&enemyWords)[2] = m_game.m_colorBits[m_xside];
-  const SquareBits enemy = SquareBits{enemyWords[0], enemyWords[1]} & ~Bit(to);
-  const SquareBits occupied = (m_occupied & ~Bit(from)) | Bit(to);
-  // Rays, as IsAttacked walks them: a rook or the other king first, a pawn next to the king but from
-  // behind it, or a cannon second.
+  const SquareBits enemy = EnemyAfter(to);
+  const SquareBits occupied = OccupiedAfter(from, to);
   for (int direction = 0; direction < 4; ++direction) {
-    const SquareBits ray = kRays[king][direction];
-    if ((enemy & ray).IsEmpty()) continue;
-    SquareBits pieces = occupied & ray;
-    const int first = NearestSquare(pieces, direction);
-    if (Has(enemy, first)) {
-      const int piece = m_piece[first];
-      if (piece == ROOK || piece == KING) return false;
-      if (piece == PAWN && first == king + kRayStep[direction] && direction != m_behind) return false;
-    }
-    pieces &= ~Bit(first);
-    if (pieces.IsEmpty()) continue;
-    const int second = NearestSquare(pieces, direction);
-    if (Has(enemy, second) && m_piece[second] == CANNON) return false;
+    if (RayAttacks(king, direction, occupied, enemy)) return false;
   }
   const KingKnights& knights = kKingKnights[9 * m_side + kPalaceSlot[king]];
   if ((enemy & knights.reach).IsEmpty()) return true;
