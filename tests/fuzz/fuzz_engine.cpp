@@ -64,11 +64,12 @@ std::string Filter(const std::string& line) {
       const int cap = isDepth ? kMaxFuzzDepth : kMaxFuzzPerft;
       // A depth above the deepest is held to it, and so searched; a perft above it is refused.
       if (value > cap && (isDepth || value <= kMaxPerftDepth)) word = std::to_string(cap);
+      limited = true;
     }
-    if (words[i] == "depth" || words[i] == "perft") limited = true;
     filtered += " " + word;
   }
-  // Without a depth the engine searches as deep as the program does.
+  // Without a depth the engine searches as deep as the program does, or, with a clock or a node count,
+  // as deep as it can; a malformed depth is skipped by the engine and limits nothing.
   if (!limited) filtered += " depth " + std::to_string(kMaxFuzzDepth);
   return filtered;
 }
