@@ -5,7 +5,7 @@
 
 #include "rules/game.h"
 #include "rules/tables.h"
-#include "search/evaluation_terms.h"
+#include "search/static_evaluation.h"
 
 CGame::CGame()
     : m_side(RED),
@@ -18,6 +18,7 @@ CGame::CGame()
       m_ply(0),
       m_historyDepth(0),
       m_pieceSquareBalance(0),
+      m_materialBalance(0),
       m_followPv(0),
       m_searchNodes(0),
       m_searchPollAt(UINT64_MAX),
@@ -34,19 +35,12 @@ CGame::CGame()
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
   for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
   std::fill(std::begin(m_pv), std::end(m_pv), kNoMove);
-  std::fill(std::begin(m_pieceSquareBefore), std::end(m_pieceSquareBefore), static_cast<int16_t>(0));
+  std::fill(std::begin(m_termsBefore), std::end(m_termsBefore), KeptTerms{0, 0});
 }
 
 CGame::~CGame() = default;
 
 namespace {
-
-// How a move of side changes the piece-square balance: the mover's value on its new point instead of its
-// old one, and the taken piece's value gone (the EMPTY row holds 0).
-inline int BalanceChange(int side, int mover, int taken, int from, int to) {
-  const auto& value = kSignedPieceSquare.value;
-  return value[mover][side][to] - value[mover][side][from] - value[taken][1 - side][to];
-}
 
 // The bit of each point in a colour's set, as the two words of the set.
 struct PointBit {
@@ -83,6 +77,7 @@ void CGame::CountPieces() {
     if (piece < KING + 1 && (color == BLACK || color == RED)) ++m_pieceCount[color][piece];
   }
   m_pieceSquareBalance = static_cast<int16_t>(PieceSquareBalance(m_searchPiece, m_searchColor));
+  m_materialBalance = static_cast<int16_t>(nardu_evaluation_detail::MaterialAndDevelopment(*this));
 }
 
 void CGame::LoadSearchBoard() {
@@ -106,10 +101,20 @@ bool CGame::MakeMove(Move move) {
   const int to = move.to;
   const int mover = m_searchPiece[from];
   const int taken = m_searchPiece[to];
-  if (taken != EMPTY) --m_pieceCount[m_searchXside][taken];
-  m_pieceSquareBefore[m_historyDepth] = m_pieceSquareBalance;
+  m_termsBefore[m_historyDepth] = KeptTerms{m_pieceSquareBalance, m_materialBalance};
+  if (taken != EMPTY) {
+    m_materialBalance = static_cast<int16_t>(
+        m_materialBalance + nardu_evaluation_detail::MaterialLossChange(m_pieceCount, m_searchXside, taken));
+    --m_pieceCount[m_searchXside][taken];
+  }
+  const bool touchesCorner = TouchesDevelopmentPoint(from, to);
+  if (touchesCorner) {
+    m_materialBalance = static_cast<int16_t>(
+        m_materialBalance - nardu_evaluation_detail::DevelopmentBalance(m_searchPiece, m_searchColor));
+  }
   m_pieceSquareBalance =
-      static_cast<int16_t>(m_pieceSquareBalance + BalanceChange(m_searchSide, mover, taken, from, to));
+      static_cast<int16_t>(m_pieceSquareBalance +
+                           nardu_evaluation_detail::PieceSquareChange(m_searchSide, mover, taken, from, to));
   m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
   // The sets follow the colour array point for point.
   if (taken != EMPTY) TogglePoint(m_colorBits[m_searchColor[to]], to);
@@ -118,6 +123,10 @@ bool CGame::MakeMove(Move move) {
   m_searchPiece[from] = EMPTY;
   m_searchColor[to] = m_searchColor[from];
   m_searchColor[from] = EMPTY;
+  if (touchesCorner) {
+    m_materialBalance = static_cast<int16_t>(
+        m_materialBalance + nardu_evaluation_detail::DevelopmentBalance(m_searchPiece, m_searchColor));
+  }
   ++m_historyDepth;
   ++m_ply;
   std::swap(m_searchSide, m_searchXside);
@@ -129,7 +138,8 @@ void CGame::UnmakeMove() {
   --m_ply;
   std::swap(m_searchSide, m_searchXside);
   const HistoryRecord& record = m_moveHistory[m_historyDepth];
-  m_pieceSquareBalance = m_pieceSquareBefore[m_historyDepth];
+  m_pieceSquareBalance = m_termsBefore[m_historyDepth].pieceSquare;
+  m_materialBalance = m_termsBefore[m_historyDepth].material;
   m_searchPiece[record.from] = m_searchPiece[record.to];
   m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
   TogglePoints(m_colorBits[m_searchColor[record.to]], record.from, record.to);

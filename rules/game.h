@@ -91,6 +91,12 @@ struct HistoryRecord {
   int32_t captured;
 };
 
+// The evaluation terms that the search board keeps up to date, as they stood before a move.
+struct KeptTerms {
+  int16_t pieceSquare;
+  int16_t material;
+};
+
 // What the search driver reports after each finished iteration of its deepening.
 struct SearchIteration {
   int16_t depth;   // the iteration's depth
@@ -120,7 +126,8 @@ class CGame {
   virtual ~CGame();
 
   // ---- board model (rules/board.cpp) ----
-  // Recomputes m_pieceCount, m_pieceSquareBalance and m_colorBits from the search board.
+  // Recomputes m_pieceCount, m_pieceSquareBalance, m_materialBalance and m_colorBits from the search
+  // board.
   void CountPieces();
   // Makes the search board a copy of the real game, with the search history right above the game's moves.
   void LoadSearchBoard();
@@ -245,8 +252,11 @@ class CGame {
   // The evaluation's piece-square term on the search board, BLACK's total minus RED's: set by CountPieces
   // and kept up to date by MakeMove and UnmakeMove, so that the evaluation never walks the board for it.
   int16_t m_pieceSquareBalance;
-  // The piece-square balance before the move of each history record that MakeMove wrote, for UnmakeMove.
-  int16_t m_pieceSquareBefore[kHistorySize];
+  // The evaluation's material-balance and development term on the search board, BLACK's minus RED's: set
+  // by CountPieces and kept up to date by MakeMove and UnmakeMove like the piece-square term.
+  int16_t m_materialBalance;
+  // Both kept terms before the move of each history record that MakeMove wrote, for UnmakeMove.
+  KeptTerms m_termsBefore[kHistorySize];
   // The points of each colour on the search board as a set, a bit per square (squares 0-63 in the first
   // word, 64-89 in the second): set by CountPieces and kept by MakeMove and UnmakeMove, so that the move
   // generator finds the pieces and the ends of rays without reading the board.

@@ -1,5 +1,5 @@
-// The static evaluation: the piece-square term that the board keeps up to date, and the material-balance
-// and development term.
+// The static evaluation: the piece-square term and the material-balance and development term, both kept
+// up to date by the board; the plain sum of the piece-square tables; the material term alone.
 #include <cstdint>
 
 #include "rules/game.h"

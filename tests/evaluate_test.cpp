@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/bench_suite.h"
 #include "rules/game.h"
@@ -108,15 +111,21 @@ TEST(Evaluate, PieceSquareTermIsThePlainSumOfTheTables) {
   }
 }
 
-// Make and take back keep the piece-square term equal to the sum over the board: every legal move two
-// plies deep from each bench position, quiet moves and captures of every kind, the kings' included.
-TEST(Evaluate, PieceSquareTermFollowsMakeAndTakeBack) {
+// Whether both terms that make and take back keep equal the terms computed from the board.
+bool KeptTermsMatchBoard(CGame& game) {
+  const int material = game.EvaluateMaterial();  // for the side to move
+  return game.m_pieceSquareBalance == PieceSquareBalance(game.m_searchPiece, game.m_searchColor) &&
+         game.m_materialBalance == (game.m_searchSide == RED ? -material : material);
+}
+
+// Make and take back keep the piece-square term and the material term equal to the board's: every legal
+// move two plies deep from each bench position, quiet moves and captures of every kind, the kings'
+// included, and the corners' rooks and knights leaving and coming home.
+TEST(Evaluate, KeptTermsFollowMakeAndTakeBack) {
   for (const char* fen : kBenchPositions) {
     auto game = SearchRootOf(fen);
     const int16_t atRoot = game->m_pieceSquareBalance;
-    auto matchesBoard = [&] {
-      return game->m_pieceSquareBalance == PieceSquareBalance(game->m_searchPiece, game->m_searchColor);
-    };
+    auto matchesBoard = [&] { return KeptTermsMatchBoard(*game); };
     game->GenerateMoves();
     for (int i = game->m_genBegin[0]; i < game->m_genEnd[0]; ++i) {
       game->MakeMove(Move{game->m_moveList[i].from, game->m_moveList[i].to});
@@ -132,6 +141,38 @@ TEST(Evaluate, PieceSquareTermFollowsMakeAndTakeBack) {
     }
     EXPECT_EQ(game->m_pieceSquareBalance, atRoot) << fen;
   }
+}
+
+// Walks every line of captures up to depth plies from the search board, asserting the kept terms at
+// each node and after each take back; counts the captures of advisors and elephants.
+void WalkCaptureLines(CGame& game, int depth, int& defendersTaken) {
+  ASSERT_TRUE(KeptTermsMatchBoard(game));
+  if (depth == 0 || !game.GenerateCaptures()) return;
+  const int ply = game.m_ply;
+  for (int i = game.m_genBegin[ply]; i < game.m_genEnd[ply]; ++i) {
+    const Move move{game.m_moveList[i].from, game.m_moveList[i].to};
+    const int taken = game.m_searchPiece[move.to];
+    defendersTaken += taken == ADVISOR || taken == ELEPHANT;
+    if (!game.MakeMove(move)) WalkCaptureLines(game, depth - 1, defendersTaken);
+    game.UnmakeMove();
+    ASSERT_TRUE(KeptTermsMatchBoard(game)) << "capture " << move.from << "-" << move.to << " taken back";
+  }
+}
+
+// The material term changes with every capture, and with the second advisor or elephant of a colour it
+// raises the other colour's weights: along every capture line of the bench positions, and of positions
+// where both colours can take defenders again and again, it stays equal to the board's.
+TEST(Evaluate, MaterialTermFollowsCaptureLines) {
+  std::vector<std::string> fens(std::begin(kBenchPositions), std::end(kBenchPositions));
+  fens.push_back("2bakab2/9/3R1R3/4p4/9/9/4P4/3r1r3/9/2BAKAB2 w");
+  fens.push_back("2bakab2/9/3R1R3/4p4/9/9/4P4/3r1r3/9/2BAKAB2 b");
+  int defendersTaken = 0;
+  for (const std::string& fen : fens) {
+    auto game = SearchRootOf(fen);
+    WalkCaptureLines(*game, 5, defendersTaken);
+    ASSERT_FALSE(HasFatalFailure()) << fen;
+  }
+  EXPECT_GT(defendersTaken, 0);
 }
 
 TEST(PieceSquare, TablesAreSymmetricAndInRange) {

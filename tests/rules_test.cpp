@@ -68,13 +68,14 @@ struct Snapshot {
   uint8_t color[kSquareCount];
   int8_t counts[2][7];
   uint64_t colorBits[2][2];
-  int16_t side, xside, ply, historyDepth, pieceSquareBalance;
+  int16_t side, xside, ply, historyDepth, pieceSquareBalance, materialBalance;
   explicit Snapshot(const CGame& g)
       : side(g.m_searchSide),
         xside(g.m_searchXside),
         ply(g.m_ply),
         historyDepth(g.m_historyDepth),
-        pieceSquareBalance(g.m_pieceSquareBalance) {
+        pieceSquareBalance(g.m_pieceSquareBalance),
+        materialBalance(g.m_materialBalance) {
     std::memcpy(piece, g.m_searchPiece, sizeof piece);
     std::memcpy(color, g.m_searchColor, sizeof color);
     std::memcpy(counts, g.m_pieceCount, sizeof counts);
@@ -84,7 +85,8 @@ struct Snapshot {
     return !std::memcmp(piece, o.piece, sizeof piece) && !std::memcmp(color, o.color, sizeof color) &&
            !std::memcmp(counts, o.counts, sizeof counts) &&
            !std::memcmp(colorBits, o.colorBits, sizeof colorBits) && side == o.side && xside == o.xside &&
-           ply == o.ply && historyDepth == o.historyDepth && pieceSquareBalance == o.pieceSquareBalance;
+           ply == o.ply && historyDepth == o.historyDepth && pieceSquareBalance == o.pieceSquareBalance &&
+           materialBalance == o.materialBalance;
   }
 };
 
