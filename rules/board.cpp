@@ -34,6 +34,7 @@ CGame::CGame()
   std::fill(std::begin(m_moveHistory), std::end(m_moveHistory), HistoryRecord{-1, -1, EMPTY});
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
   for (auto& words : m_colorBits) std::fill(std::begin(words), std::end(words), uint64_t{0});
+  std::fill(std::begin(m_kingSquare), std::end(m_kingSquare), static_cast<int16_t>(-1));
   std::fill(std::begin(m_pv), std::end(m_pv), kNoMove);
   std::fill(std::begin(m_termsBefore), std::end(m_termsBefore), KeptTerms{0, 0});
 }
@@ -78,6 +79,15 @@ void CGame::CountPieces() {
   }
   m_pieceSquareBalance = static_cast<int16_t>(PieceSquareBalance(m_searchPiece, m_searchColor));
   m_materialBalance = static_cast<int16_t>(nardu_evaluation_detail::MaterialAndDevelopment(*this));
+  FindKings();
+}
+
+void CGame::FindKings() {
+  for (int color = 0; color < 2; ++color) {
+    const auto found = std::find_if(std::begin(kPalace[color]), std::end(kPalace[color]),
+                                    [this](int16_t square) { return m_searchPiece[square] == KING; });
+    m_kingSquare[color] = found == std::end(kPalace[color]) ? static_cast<int16_t>(-1) : *found;
+  }
 }
 
 void CGame::LoadSearchBoard() {
@@ -127,6 +137,7 @@ bool CGame::MakeMove(Move move) {
     m_materialBalance = static_cast<int16_t>(
         m_materialBalance + nardu_evaluation_detail::DevelopmentBalance(m_searchPiece, m_searchColor));
   }
+  if (mover == KING || taken == KING) FindKings();
   ++m_historyDepth;
   ++m_ply;
   std::swap(m_searchSide, m_searchXside);
@@ -150,4 +161,5 @@ void CGame::UnmakeMove() {
     TogglePoint(m_colorBits[m_searchXside], record.to);
     ++m_pieceCount[m_searchXside][record.captured];
   }
+  if (m_searchPiece[record.from] == KING || record.captured == KING) FindKings();
 }

@@ -126,8 +126,8 @@ class CGame {
   virtual ~CGame();
 
   // ---- board model (rules/board.cpp) ----
-  // Recomputes m_pieceCount, m_pieceSquareBalance, m_materialBalance and m_colorBits from the search
-  // board.
+  // Recomputes m_pieceCount, m_pieceSquareBalance, m_materialBalance, m_colorBits and m_kingSquare from
+  // the search board.
   void CountPieces();
   // Makes the search board a copy of the real game, with the search history right above the game's moves.
   void LoadSearchBoard();
@@ -137,6 +137,8 @@ class CGame {
   bool MakeMove(Move move);
   // Takes back the newest move made with MakeMove.
   void UnmakeMove();
+  // Finds m_kingSquare of both colours on the search board.
+  void FindKings();
 
   // ---- attack and legality (rules/attack.cpp) ----
   bool IsAttacked(int16_t square, int16_t color);
@@ -261,6 +263,9 @@ class CGame {
   // word, 64-89 in the second): set by CountPieces and kept by MakeMove and UnmakeMove, so that the move
   // generator finds the pieces and the ends of rays without reading the board.
   uint64_t m_colorBits[2][2];
+  // Per colour, the first point of its palace in kPalace order that holds a king, or -1: set by
+  // CountPieces and found again by MakeMove and UnmakeMove after a move of a king or onto one.
+  int16_t m_kingSquare[2];
 
   Move m_pv[kMaxPly];
   uint32_t m_followPv;

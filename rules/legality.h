@@ -56,16 +56,7 @@ constexpr KingRelation MakeKingRelation() {
 }
 constexpr KingRelation kKingRelation = MakeKingRelation();
 
-// The palace points of each colour as bits of the word of the square set that holds them (BLACK's in the
-// first word, RED's in the second), and each palace point's place in kPalace.
-constexpr uint64_t MakePalaceWord(int color) {
-  uint64_t word = 0;
-  for (const int16_t square : kPalace[color]) word |= uint64_t{1} << (square % 64);
-  return word;
-}
-constexpr uint64_t kPalaceWord[2] = {MakePalaceWord(BLACK), MakePalaceWord(RED)};
-static_assert(kPalace[BLACK][8] < 64 && kPalace[RED][0] >= 64);
-
+// Each palace point's place in kPalace.
 constexpr std::array<int8_t, kSquareCount> MakePalaceSlot() {
   std::array<int8_t, kSquareCount> slot{};
   for (int color = 0; color < 2; ++color) {
@@ -187,20 +178,9 @@ void CLegalityShortcut::PrepareKing() {
   const CGame& g = m_game;
   const SquareBits enemy{g.m_colorBits[m_xside][0], g.m_colorBits[m_xside][1]};
   m_occupied = SquareBits{g.m_colorBits[m_side][0] | enemy.low, g.m_colorBits[m_side][1] | enemy.high};
-  // The first palace point in kPalace order (square order) that holds a king: a palace lies in one word
-  // of the set.
-  const int wordStart = m_side == BLACK ? 0 : 64;
-  int slot = -1;
-  for (uint64_t points = (m_side == BLACK ? m_occupied.low : m_occupied.high) & kPalaceWord[m_side];
-       points != 0; points &= points - 1) {
-    const int square = wordStart + std::countr_zero(points);
-    if (m_piece[square] == KING) {
-      m_king = square;
-      slot = 9 * m_side + kPalaceSlot[square];
-      break;
-    }
-  }
+  m_king = g.m_kingSquare[m_side];
   if (m_king < 0) return;
+  const int slot = 9 * m_side + kPalaceSlot[m_king];
   m_kingIndex = kMailboxIndex[m_king];
   m_behind = m_side == BLACK ? 2 : 3;
 

@@ -51,13 +51,24 @@ void Play(CGame& game, int from, int to) {
   game.ResetPly();
 }
 
-// The colour sets that the search board keeps hold exactly the points of each colour.
+// The colour sets that the search board keeps hold exactly the points of each colour, and the kept king
+// points are the first palace points in kPalace order that hold a king.
 bool KeptSetsMatchBoard(const CGame& game) {
   for (int s = 0; s < kSquareCount; ++s) {
     for (int color : {BLACK, RED}) {
       const bool inSet = (game.m_colorBits[color][s / 64] >> (s % 64)) & 1;
       if (inSet != (game.m_searchColor[s] == color)) return false;
     }
+  }
+  for (int color : {BLACK, RED}) {
+    int king = -1;
+    for (const int16_t square : kPalace[color]) {
+      if (game.m_searchPiece[square] == KING) {
+        king = square;
+        break;
+      }
+    }
+    if (game.m_kingSquare[color] != king) return false;
   }
   return true;
 }
@@ -69,13 +80,15 @@ struct Snapshot {
   int8_t counts[2][7];
   uint64_t colorBits[2][2];
   int16_t side, xside, ply, historyDepth, pieceSquareBalance, materialBalance;
+  int16_t kings[2];
   explicit Snapshot(const CGame& g)
       : side(g.m_searchSide),
         xside(g.m_searchXside),
         ply(g.m_ply),
         historyDepth(g.m_historyDepth),
         pieceSquareBalance(g.m_pieceSquareBalance),
-        materialBalance(g.m_materialBalance) {
+        materialBalance(g.m_materialBalance),
+        kings{g.m_kingSquare[BLACK], g.m_kingSquare[RED]} {
     std::memcpy(piece, g.m_searchPiece, sizeof piece);
     std::memcpy(color, g.m_searchColor, sizeof color);
     std::memcpy(counts, g.m_pieceCount, sizeof counts);
@@ -86,7 +99,8 @@ struct Snapshot {
            !std::memcmp(counts, o.counts, sizeof counts) &&
            !std::memcmp(colorBits, o.colorBits, sizeof colorBits) && side == o.side && xside == o.xside &&
            ply == o.ply && historyDepth == o.historyDepth && pieceSquareBalance == o.pieceSquareBalance &&
-           materialBalance == o.materialBalance;
+           materialBalance == o.materialBalance && kings[BLACK] == o.kings[BLACK] &&
+           kings[RED] == o.kings[RED];
   }
 };
 
