@@ -126,9 +126,10 @@ bool CGame::MakeMove(Move move) {
       static_cast<int16_t>(m_pieceSquareBalance +
                            nardu_evaluation_detail::PieceSquareChange(m_searchSide, mover, taken, from, to));
   m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
-  // The sets follow the colour array point for point.
-  if (taken != EMPTY) TogglePoint(m_colorBits[m_searchColor[to]], to);
-  TogglePoints(m_colorBits[m_searchColor[from]], from, to);
+  // The sets follow the colour array point for point: the mover is of the side to move, a taken piece of
+  // the other side.
+  if (taken != EMPTY) TogglePoint(m_colorBits[m_searchXside], to);
+  TogglePoints(m_colorBits[m_searchSide], from, to);
   m_searchPiece[to] = m_searchPiece[from];
   m_searchPiece[from] = EMPTY;
   m_searchColor[to] = m_searchColor[from];
@@ -153,7 +154,7 @@ void CGame::UnmakeMove() {
   m_materialBalance = m_termsBefore[m_historyDepth].material;
   m_searchPiece[record.from] = m_searchPiece[record.to];
   m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
-  TogglePoints(m_colorBits[m_searchColor[record.to]], record.from, record.to);
+  TogglePoints(m_colorBits[m_searchSide], record.from, record.to);
   m_searchColor[record.from] = m_searchColor[record.to];
   m_searchColor[record.to] = EMPTY;
   if (record.captured != EMPTY) {

@@ -133,7 +133,8 @@ class CGame {
   void LoadSearchBoard();
   // Starts a top-level move generation at ply 0 with the list at entry 0.
   void ResetPly();
-  // Makes a move on the search board; true when it takes a king.
+  // Makes a move of the side to move on the search board: one of its pieces onto a point that holds none
+  // of its own (a generated move). True when it takes a king.
   bool MakeMove(Move move);
   // Takes back the newest move made with MakeMove.
   void UnmakeMove();
