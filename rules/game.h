@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CArchive;
@@ -172,6 +173,20 @@ class CGame {
   // Without repetitionRule the moves are the legal moves on the board (the own king safe, the kings not
   // facing), as for a move another program's game has played.
   bool GenerateMoves(bool repetitionRule = true);
+  // The same moves in the same order, generated one piece at a time for a search that may need only the
+  // first of them: after the moves of each piece that has any are appended to the current ply's list,
+  // asks nextPiece(begin, end) with the bounds of the new entries and stops when it answers false, so that
+  // the moves of the pieces after it are never generated. The ply's list bounds are always those that
+  // GenerateMoves sets for the moves generated so far. nextPiece may search the new moves, as long as it
+  // leaves the board and the ply's list as it found them.
+  template <class NextPiece>
+  void GenerateMovesByPiece(NextPiece&& nextPiece) {
+    using Callable = std::remove_reference_t<NextPiece>;
+    GenerateMovesByPiece(
+        [](void* callable, int begin, int end) { return (*static_cast<Callable*>(callable))(begin, end); },
+        &nextPiece);
+  }
+  void GenerateMovesByPiece(bool (*nextPiece)(void* callable, int begin, int end), void* callable);
   bool GenerateCaptures();
   // Counts the leaves of the legal-move tree of the search board, depth plies deep.
   uint64_t Perft(int depth);

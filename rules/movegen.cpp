@@ -38,6 +38,8 @@ class CGenerator {
   // Without repetitionRule the moves are judged on the board alone.
   template <bool capturesOnly>
   int Run(bool repetitionRule);
+  // The moves of Run<false>(true), piece by piece (CGame::GenerateMovesByPiece).
+  void RunByPiece(bool (*nextPiece)(void*, int, int), void* callable);
 
  private:
   void GeneratePiece(int from);
@@ -226,6 +228,31 @@ int CGenerator::Run(bool repetitionRule) {
   return static_cast<int>(m_next - g.m_moveList);
 }
 
+void CGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) {
+  CGame& g = m_game;
+  const int ply = g.m_ply;
+  const auto setBounds = [&] {
+    g.m_genEnd[ply] = static_cast<int16_t>(m_next - g.m_moveList);
+    g.m_genEnd[ply + 1] = g.m_genEnd[ply];
+    g.m_genBegin[ply + 1] = g.m_genEnd[ply];
+  };
+  setBounds();
+  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
+  m_sets = BoardSetsOf(g, m_side);
+  m_legality.PrepareRepetition();
+  m_legality.PrepareKingOnce();
+  const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
+  for (int half = 0; half < 2; ++half) {
+    for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
+      const MoveEntry* const begin = m_next;
+      GeneratePiece(64 * half + std::countr_zero(own));
+      if (m_next == begin) continue;
+      setBounds();
+      if (!nextPiece(callable, static_cast<int>(begin - g.m_moveList), g.m_genEnd[ply])) return;
+    }
+  }
+}
+
 template <bool capturesOnly>
 bool Generate(CGame& game, bool repetitionRule) {
   const int ply = game.m_ply;
@@ -268,6 +295,12 @@ void CGame::AddMove(int16_t from, int16_t to) {
 
 bool CGame::GenerateMoves(bool repetitionRule) {
   return Generate<false>(*this, repetitionRule);
+}
+
+void CGame::GenerateMovesByPiece(bool (*nextPiece)(void* callable, int begin, int end), void* callable) {
+  // A ply at the end of the bounds gets no list, as in GenerateMoves.
+  if (m_ply >= kMaxPly - 1) return;
+  CGenerator(*this).RunByPiece(nextPiece, callable);
 }
 
 bool CGame::GenerateCaptures() {

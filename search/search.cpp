@@ -208,30 +208,40 @@ void CGame::KeepRootMoves() {
 int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
   if (depth == 0) return Quiescence(alpha, beta);
 
-  GenerateMoves();
   const int16_t ply = m_ply;
-  if (ply == 0 && m_searchLimits != nullptr && m_searchLimits->rootMoveCount > 0) KeepRootMoves();
-  const int16_t end = m_genEnd[ply];
   int16_t best = -kInfinity;
-  // Generation order, no sorting: the order decides between equally good moves.
-  for (int16_t i = m_genBegin[ply]; i < end; ++i) {
-    if (best >= beta) break;
-    if (best > alpha) alpha = best;
-    if (m_searchNodes >= m_searchPollAt && PollSearchAbort()) return best;
-    const Move move{m_moveList[i].from, m_moveList[i].to};
-    ++m_searchNodes;
-    int16_t score;
-    if (MakeMove(move)) {
-      score = static_cast<int16_t>(kKingCaptureScore - m_ply);
-    } else {
-      score = static_cast<int16_t>(-AlphaBeta(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha),
-                                              static_cast<int16_t>(depth - 1)));
+  // Generation order, no sorting: the order decides between equally good moves. Each move is searched
+  // as soon as its piece's moves are generated, so that a cutoff spares the generation of the rest.
+  // Returns false when the node is done.
+  auto searchMoves = [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+      if (best >= beta) return false;
+      if (best > alpha) alpha = best;
+      if (m_searchNodes >= m_searchPollAt && PollSearchAbort()) return false;
+      const Move move{m_moveList[i].from, m_moveList[i].to};
+      ++m_searchNodes;
+      int16_t score;
+      if (MakeMove(move)) {
+        score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+      } else {
+        score = static_cast<int16_t>(-AlphaBeta(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha),
+                                                static_cast<int16_t>(depth - 1)));
+      }
+      UnmakeMove();
+      if (score > best) {
+        best = score;
+        if (ply == 0) m_bestMove = move;
+      }
     }
-    UnmakeMove();
-    if (score > best) {
-      best = score;
-      if (ply == 0) m_bestMove = move;
-    }
+    return true;
+  };
+  if (ply == 0 && m_searchLimits != nullptr && m_searchLimits->rootMoveCount > 0) {
+    // The root moves are filtered from the whole list.
+    GenerateMoves();
+    KeepRootMoves();
+    searchMoves(m_genBegin[ply], m_genEnd[ply]);
+  } else {
+    GenerateMovesByPiece(searchMoves);
   }
   return best;
 }

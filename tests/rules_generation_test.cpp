@@ -2,6 +2,7 @@
 // and takes back each one), over random games whose histories make the repetition rule bite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -10,6 +11,7 @@
 #include "rules/game.h"
 #include "rules/notation.h"
 #include "rules/tables.h"
+#include "tests/moves_by_piece.h"
 
 namespace {
 
@@ -68,7 +70,8 @@ std::vector<MoveEntry> ListOf(const CGame& game) {
                                 game.m_moveList + game.m_genEnd[game.m_ply]);
 }
 
-// Compares both generators at the current ply, for all moves and for captures; returns the full list.
+// Compares both generators at the current ply, for all moves and for captures, and the moves handed over
+// piece by piece with the full list; returns the full list.
 std::vector<MoveEntry> CompareAtThisPly(CGame& game, const std::string& where) {
   std::vector<MoveEntry> lists[2][2];
   for (int capturesOnly = 0; capturesOnly < 2; ++capturesOnly) {
@@ -92,6 +95,9 @@ std::vector<MoveEntry> CompareAtThisPly(CGame& game, const std::string& where) {
       if (!same) break;
     }
   }
+  bool byPieceOk = false;
+  const std::vector<MoveEntry> byPiece = MovesByPiece(game, &byPieceOk);
+  EXPECT_TRUE(byPieceOk && SameEntries(byPiece, lists[1][0])) << where << " (piece by piece)";
   return lists[1][0];
 }
 
@@ -179,6 +185,30 @@ TEST(GenerationCrossCheck, ReturnHomeAtTheEdgeOfTheWindow) {
     bool listed = false;
     for (const MoveEntry& e : CompareAtThisPly(*game, where)) listed |= e.from == 80 && e.to == 89;
     EXPECT_EQ(listed, !c.barred) << where;
+  }
+}
+
+// A search that is done after some pieces stops the generation there: the rest is never asked for, and
+// the ply's list ends with the last piece handed over.
+TEST(GenerationByPiece, StopsWhenTheSearchIsDone) {
+  auto game = std::make_unique<CGame>();
+  ASSERT_TRUE(LoadFen(*game, kStartFen));
+  game->LoadSearchBoard();
+  game->ResetPly();
+  game->GenerateMoves();
+  const std::vector<MoveEntry> full = ListOf(*game);
+  for (int wanted = 1; wanted <= 3; ++wanted) {
+    int calls = 0;
+    int lastEnd = -1;
+    game->GenerateMovesByPiece([&](int, int end) {
+      lastEnd = end;
+      return ++calls < wanted;
+    });
+    EXPECT_EQ(calls, wanted);
+    EXPECT_EQ(game->m_genEnd[0], lastEnd);
+    EXPECT_EQ(game->m_genBegin[1], lastEnd);
+    ASSERT_LT(lastEnd, static_cast<int>(full.size()));
+    EXPECT_NE(full[lastEnd].from, full[lastEnd - 1].from) << "a piece's moves are handed over whole";
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/fuzz/fuzz_common.h"
 #include "tests/fuzz/reference_evaluation.h"
 #include "tests/fuzz/reference_moves.h"
+#include "tests/moves_by_piece.h"
 
 namespace {
 
@@ -111,6 +112,12 @@ std::vector<Move> CheckGenerators(CGame& game) {
     FUZZ_CHECK(entry.score == score);
   }
   FUZZ_CHECK(game.m_genBegin[ply + 1] == game.m_genEnd[ply] && game.m_genEnd[ply + 1] == game.m_genEnd[ply]);
+  // Piece by piece, the same moves in the same order, each piece's moves at once, with a capture search
+  // of each move writing the lists above in between.
+  const std::vector<MoveEntry> full(game.m_moveList + game.m_genBegin[ply],
+                                    game.m_moveList + game.m_genEnd[ply]);
+  bool byPieceOk = false;
+  FUZZ_CHECK(SameEntries(MovesByPiece(game, &byPieceOk), full) && byPieceOk);
   std::vector<Move> captures;
   for (const Move& move : expected) {
     if (game.m_searchColor[move.to] != EMPTY) captures.push_back(move);
