@@ -221,13 +221,21 @@ int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
       const Move move{m_moveList[i].from, m_moveList[i].to};
       ++m_searchNodes;
       int16_t score;
-      if (MakeMove(move)) {
-        score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+      int16_t reply;
+      if (depth == 1 && m_searchPiece[move.to] != KING && !TouchesDevelopmentPoint(move.from, move.to) &&
+          (reply = StaticEvaluationAfter(*this, move.from, move.to)) >= -alpha) {
+        // The capture search after the move would stop at once on its stand-pat score: that is the
+        // move's score, found without making it.
+        score = static_cast<int16_t>(-reply);
       } else {
-        score = static_cast<int16_t>(-AlphaBeta(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha),
-                                                static_cast<int16_t>(depth - 1)));
+        if (MakeMove(move)) {
+          score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+        } else {
+          score = static_cast<int16_t>(-AlphaBeta(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha),
+                                                  static_cast<int16_t>(depth - 1)));
+        }
+        UnmakeMove();
       }
-      UnmakeMove();
       if (score > best) {
         best = score;
         if (ply == 0) m_bestMove = move;

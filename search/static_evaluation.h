@@ -1,7 +1,7 @@
 // The static evaluation, inline so that the search, which asks it at every capture-search node, pays no
 // call for it: the piece-square term and the material-balance and development term, both of which the
 // board keeps up to date as moves are made and taken back; their plain computation and their change by a
-// move, for the board to keep them with.
+// move, for the board to keep them with; and the score after a move, found before the move is made.
 #pragma once
 
 #include <array>
@@ -127,4 +127,20 @@ inline int16_t StaticEvaluation(const CGame& game) {
 // Whether the move from-to touches a corner point that the development term reads.
 inline bool TouchesDevelopmentPoint(int from, int to) {
   return nardu_evaluation_detail::kDevelopmentPoint[from] || nardu_evaluation_detail::kDevelopmentPoint[to];
+}
+
+// What StaticEvaluation will give the other side after the move from-to of the side to move, found from
+// the kept terms and the move's change of them as MakeMove makes it (PieceSquareChange and
+// MaterialLossChange), without making the move. The move takes no king and touches no development point
+// (whose term needs the board after it).
+inline int16_t StaticEvaluationAfter(const CGame& game, int from, int to) {
+  using namespace nardu_evaluation_detail;
+  const int side = game.m_searchSide;
+  const int taken = game.m_searchPiece[to];
+  const auto pieceSquare = static_cast<int16_t>(
+      game.m_pieceSquareBalance + PieceSquareChange(side, game.m_searchPiece[from], taken, from, to));
+  const int materialChange = taken == EMPTY ? 0 : MaterialLossChange(game.m_pieceCount, 1 - side, taken);
+  const auto material = static_cast<int16_t>(game.m_materialBalance + materialChange);
+  const int sign = 1 - 2 * (side == BLACK);  // the side to move then is the other one
+  return static_cast<int16_t>(sign * (pieceSquare + material));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/bench_suite.h"
 #include "rules/game.h"
+#include "search/static_evaluation.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -141,6 +142,40 @@ TEST(Evaluate, KeptTermsFollowMakeAndTakeBack) {
     }
     EXPECT_EQ(game->m_pieceSquareBalance, atRoot) << fen;
   }
+}
+
+// The score the side to move will have after a move, found before the move is made, is the score after
+// it: every legal move of the bench positions and one ply into them that takes no king and touches no
+// corner point, quiet moves and captures of every kind.
+TEST(Evaluate, ScoreAfterAMoveIsFoundBeforeIt) {
+  int compared = 0;
+  auto compareMoves = [&](CGame& game, const char* fen) {
+    const int ply = game.m_ply;
+    for (int i = game.m_genBegin[ply]; i < game.m_genEnd[ply]; ++i) {
+      const MoveEntry entry = game.m_moveList[i];
+      if (game.m_searchPiece[entry.to] == KING || TouchesDevelopmentPoint(entry.from, entry.to)) continue;
+      const int16_t before = StaticEvaluationAfter(game, entry.from, entry.to);
+      game.MakeMove(Move{entry.from, entry.to});
+      ASSERT_EQ(before, game.Evaluate()) << fen << ", move " << entry.from << "-" << entry.to;
+      game.UnmakeMove();
+      ++compared;
+    }
+  };
+  for (const char* fen : kBenchPositions) {
+    auto game = SearchRootOf(fen);
+    game->GenerateMoves();
+    compareMoves(*game, fen);
+    for (int i = game->m_genBegin[0]; i < game->m_genEnd[0]; ++i) {
+      if (game->MakeMove(Move{game->m_moveList[i].from, game->m_moveList[i].to})) {
+        game->UnmakeMove();
+        continue;
+      }
+      game->GenerateMoves();
+      compareMoves(*game, fen);
+      game->UnmakeMove();
+    }
+  }
+  EXPECT_GT(compared, 10000);
 }
 
 // Walks every line of captures up to depth plies from the search board, asserting the kept terms at

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/notation.h"
+#include "search/static_evaluation.h"
 #include "tests/fuzz/fuzz_common.h"
 #include "tests/fuzz/reference_evaluation.h"
 #include "tests/fuzz/reference_moves.h"
@@ -99,6 +100,16 @@ std::vector<Move> CheckGenerators(CGame& game) {
     }
   }
   FUZZ_CHECK(game.Evaluate() == ReferenceEvaluate(game.m_searchPiece, game.m_searchColor, game.m_searchSide));
+  // The score after each move that takes no king and touches no corner point, found before it is made.
+  for (const Move& move : ReferenceLegalMoves(game.m_searchPiece, game.m_searchColor, game.m_searchSide)) {
+    if (game.m_searchPiece[move.to] == KING || TouchesDevelopmentPoint(move.from, move.to)) {
+      continue;
+    }
+    const int16_t before = StaticEvaluationAfter(game, move.from, move.to);
+    game.MakeMove(move);
+    FUZZ_CHECK(before == ReferenceEvaluate(game.m_searchPiece, game.m_searchColor, game.m_searchSide));
+    game.UnmakeMove();
+  }
   const std::vector<Move> expected =
       ReferenceLegalMoves(game.m_searchPiece, game.m_searchColor, game.m_searchSide);
   const int ply = game.m_ply;
