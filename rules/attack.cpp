@@ -52,7 +52,7 @@ bool CGame::IsKingAttacked(int16_t color) {
 // mover's own king safe and does not break the repetition rule. No move is legal once the history or the
 // ply bounds are full, so that no line can ever write past them.
 bool CGame::IsLegalMove(int16_t from, int16_t to) {
-  if (m_historyDepth >= kHistorySize || m_ply >= kMaxPly - 2) return false;
+  if (!HasRoomForAMove()) return false;
   if (m_searchPiece[to] == KING) return true;
   MakeMove(Move{from, to});
   bool bad = IsKingAttacked(m_searchXside);

@@ -141,6 +141,10 @@ class CGame {
   void UnmakeMove();
   // Finds m_kingSquare of both colours on the search board.
   void FindKings();
+  // Whether the search board has room for one more move: a history record for it and the list bounds of
+  // the plies above. Without room no move is legal and a generation gives an empty list, so that no line
+  // ever writes past them.
+  bool HasRoomForAMove() const { return m_historyDepth < kHistorySize && m_ply < kMaxPly - 2; }
 
   // ---- attack and legality (rules/attack.cpp) ----
   bool IsAttacked(int16_t square, int16_t color);

@@ -19,6 +19,14 @@ inline int16_t OrderingScore(int victim, int mover) {
   return victim == EMPTY ? 0 : static_cast<int16_t>((victim + 1) * 100 - mover);
 }
 
+// Ends the list of the current ply at entry end; the list of the ply above starts there, empty.
+inline void EndPlyList(CGame& game, int end) {
+  const int ply = game.m_ply;
+  game.m_genEnd[ply] = static_cast<int16_t>(end);
+  game.m_genBegin[ply + 1] = static_cast<int16_t>(end);
+  game.m_genEnd[ply + 1] = static_cast<int16_t>(end);
+}
+
 // One generation: the walk over the pieces of the side to move, each candidate judged by the legality
 // shortcut.
 class CGenerator {
@@ -193,8 +201,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
 template <bool capturesOnly>
 int CGenerator::Run(bool repetitionRule) {
   const CGame& g = m_game;
-  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2)
-    return static_cast<int>(m_next - g.m_moveList);
+  if (!g.HasRoomForAMove()) return static_cast<int>(m_next - g.m_moveList);
   m_sets = BoardSetsOf(g, m_side);
   if (!capturesOnly) {
     if (repetitionRule) m_legality.PrepareRepetition();
@@ -230,14 +237,8 @@ int CGenerator::Run(bool repetitionRule) {
 
 void CGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) {
   CGame& g = m_game;
-  const int ply = g.m_ply;
-  const auto setBounds = [&] {
-    g.m_genEnd[ply] = static_cast<int16_t>(m_next - g.m_moveList);
-    g.m_genEnd[ply + 1] = g.m_genEnd[ply];
-    g.m_genBegin[ply + 1] = g.m_genEnd[ply];
-  };
-  setBounds();
-  if (g.m_historyDepth >= kHistorySize || g.m_ply >= kMaxPly - 2) return;
+  EndPlyList(g, static_cast<int>(m_next - g.m_moveList));
+  if (!g.HasRoomForAMove()) return;
   m_sets = BoardSetsOf(g, m_side);
   m_legality.PrepareRepetition();
   m_legality.PrepareKingOnce();
@@ -247,8 +248,9 @@ void CGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) 
       const MoveEntry* const begin = m_next;
       GeneratePiece(64 * half + std::countr_zero(own));
       if (m_next == begin) continue;
-      setBounds();
-      if (!nextPiece(callable, static_cast<int>(begin - g.m_moveList), g.m_genEnd[ply])) return;
+      const int end = static_cast<int>(m_next - g.m_moveList);
+      EndPlyList(g, end);
+      if (!nextPiece(callable, static_cast<int>(begin - g.m_moveList), end)) return;
     }
   }
 }
@@ -258,10 +260,7 @@ bool Generate(CGame& game, bool repetitionRule) {
   const int ply = game.m_ply;
   // The bounds of the next ply are written below; a ply at the end of the bounds gets no list.
   if (ply >= kMaxPly - 1) return false;
-  CGenerator generator(game);
-  game.m_genEnd[ply] = static_cast<int16_t>(generator.Run<capturesOnly>(repetitionRule));
-  game.m_genEnd[ply + 1] = game.m_genEnd[ply];
-  game.m_genBegin[ply + 1] = game.m_genEnd[ply];
+  EndPlyList(game, CGenerator(game).Run<capturesOnly>(repetitionRule));
   return game.m_genEnd[ply] > game.m_genBegin[ply];
 }
 
