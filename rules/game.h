@@ -191,7 +191,11 @@ class CGame {
         &nextPiece);
   }
   void GenerateMovesByPiece(bool (*nextPiece)(void* callable, int begin, int end), void* callable);
-  bool GenerateCaptures();
+  // The legal captures of the side to move. With kingSafeBeforeLastMove the caller vouches that the king
+  // of the side to move was not attacked before the newest move of the history, as in a search line from
+  // its second ply on (the side's own move before it was legal); whether that king is attacked now is
+  // then asked of what the newest move changed.
+  bool GenerateCaptures(bool kingSafeBeforeLastMove = false);
   // Counts the leaves of the legal-move tree of the search board, depth plies deep.
   uint64_t Perft(int depth);
 

@@ -96,6 +96,48 @@ constexpr std::array<KingKnights, 18> MakeKingKnights() {
 }
 constexpr std::array<KingKnights, 18> kKingKnights = MakeKingKnights();
 
+// The ray behind an enemy pawn beside a king of the side: up for BLACK's king, down for RED's.
+constexpr int BehindRay(int side) {
+  return side == BLACK ? 2 : 3;
+}
+
+// One ray of the attack test of the king of side on the point king, on a board whose occupied points and
+// enemy points are given as sets (the enemy's kinds are read from the piece array): true when an enemy
+// rook, king, adjacent pawn (not from behind) or cannon behind one screen attacks along it.
+inline bool RayAttacks(const uint8_t* piece, int side, int king, int direction, SquareBits occupied,
+                       SquareBits enemy) {
+  const SquareBits ray = kRays[king][direction];
+  if ((enemy & ray).IsEmpty()) return false;
+  SquareBits pieces = occupied & ray;
+  const int first = NearestSquare(pieces, direction);
+  if (Has(enemy, first)) {
+    const int kind = piece[first];
+    if (kind == ROOK || kind == KING) return true;
+    if (kind == PAWN && first == king + kRayStep[direction] && direction != BehindRay(side)) return true;
+  }
+  pieces &= ~Bit(first);
+  if (pieces.IsEmpty()) return false;
+  const int second = NearestSquare(pieces, direction);
+  return Has(enemy, second) && piece[second] == CANNON;
+}
+
+// The whole attack test of the king of side on the palace point king on such a board: its four rays and
+// the enemy knights whose leg point is empty.
+inline bool KingAttackedOn(const uint8_t* piece, int side, int king, SquareBits occupied, SquareBits enemy) {
+  for (int direction = 0; direction < 4; ++direction) {
+    if (RayAttacks(piece, side, king, direction, occupied, enemy)) return true;
+  }
+  const KingKnights& knights = kKingKnights[9 * side + kPalaceSlot[king]];
+  if ((enemy & knights.reach).IsEmpty()) return false;
+  for (const KnightCheck& check : knights.check) {
+    if (check.knight >= 0 && Has(enemy, check.knight) && piece[check.knight] == KNIGHT &&
+        !Has(occupied, check.leg)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // What the position before the move tells about the own king and the history, for one generation.
 class CLegalityShortcut {
  public:
@@ -134,7 +176,6 @@ class CLegalityShortcut {
   [[gnu::noinline]] void PrepareKing();
   [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
   bool KingSafeAfter(int from, int to) const;
-  bool RayAttacks(int king, int direction, SquareBits occupied, SquareBits enemy) const;
   SquareBits OccupiedAfter(int from, int to) const;
   SquareBits EnemyAfter(int to) const;
   [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
@@ -154,7 +195,6 @@ class CLegalityShortcut {
   int m_king = -1;
   const uint16_t* m_relation = nullptr;  // the king's row of kKingRelation
   int m_kingIndex = 0;                   // the king's index in kMailbox
-  int m_behind = 0;  // the ray behind an enemy pawn beside the king: up for BLACK's king, down for RED's
   // With the king safe: the first two pieces on each ray from the king (-1 none), and the third, found
   // when first asked for (-2 not yet looked for).
   int m_first[4];
@@ -182,7 +222,6 @@ void CLegalityShortcut::PrepareKing() {
   if (m_king < 0) return;
   const int slot = 9 * m_side + kPalaceSlot[m_king];
   m_kingIndex = kMailboxIndex[m_king];
-  m_behind = m_side == BLACK ? 2 : 3;
 
   // The attack test of the king, ray by ray as IsAttacked walks it, keeping the first two pieces of each
   // ray for the moves to come. A ray without an enemy piece attacks the king neither now nor after any
@@ -199,7 +238,7 @@ void CLegalityShortcut::PrepareKing() {
     if (m_color[first] == m_xside) {
       const int piece = m_piece[first];
       if (piece == ROOK || piece == KING) return;
-      if (piece == PAWN && first == m_king + kRayStep[direction] && direction != m_behind) return;
+      if (piece == PAWN && first == m_king + kRayStep[direction] && direction != BehindRay(m_side)) return;
     }
     if (IsEnemy(first, CANNON)) m_screen |= ray & ~(kRays[first][direction] | Bit(first));
     pieces &= ~Bit(first);
@@ -272,26 +311,6 @@ inline void CLegalityShortcut::StartPiece(int from) {
   }
 }
 
-// One ray of the attack test of the own king on the point king, on a board whose occupied points and
-// enemy points are given as sets (the enemy's kinds are read from the piece array): true when an enemy
-// rook, king, adjacent pawn (not from behind) or cannon behind one screen attacks along it.
-inline bool CLegalityShortcut::RayAttacks(int king, int direction, SquareBits occupied,
-                                          SquareBits enemy) const {
-  const SquareBits ray = kRays[king][direction];
-  if ((enemy & ray).IsEmpty()) return false;
-  SquareBits pieces = occupied & ray;
-  const int first = NearestSquare(pieces, direction);
-  if (Has(enemy, first)) {
-    const int piece = m_piece[first];
-    if (piece == ROOK || piece == KING) return true;
-    if (piece == PAWN && first == king + kRayStep[direction] && direction != m_behind) return true;
-  }
-  pieces &= ~Bit(first);
-  if (pieces.IsEmpty()) return false;
-  const int second = NearestSquare(pieces, direction);
-  return Has(enemy, second) && m_piece[second] == CANNON;
-}
-
 // The sets of the board as they will be after the move from-to: from empty, to held by the mover and out
 // of the enemy's set.
 inline SquareBits CLegalityShortcut::OccupiedAfter(int from, int to) const {
@@ -313,7 +332,7 @@ bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
   const int fromRay = (fromRelation & 7) - 1;
   const int toRay = (toRelation & 7) - 1;
   if (fromRay >= 0 && fromRay == toRay) {
-    if (RayAttacks(m_king, fromRay, OccupiedAfter(from, to), EnemyAfter(to))) return true;
+    if (RayAttacks(m_piece, m_side, m_king, fromRay, OccupiedAfter(from, to), EnemyAfter(to))) return true;
   } else {
     if (fromRay >= 0) {
       // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
@@ -358,20 +377,7 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
 bool CLegalityShortcut::KingSafeAfter(int from, int to) const {
   if (m_king < 0) return false;
   const int king = from == m_king ? to : m_king;
-  const SquareBits enemy = EnemyAfter(to);
-  const SquareBits occupied = OccupiedAfter(from, to);
-  for (int direction = 0; direction < 4; ++direction) {
-    if (RayAttacks(king, direction, occupied, enemy)) return false;
-  }
-  const KingKnights& knights = kKingKnights[9 * m_side + kPalaceSlot[king]];
-  if ((enemy & knights.reach).IsEmpty()) return true;
-  for (const KnightCheck& check : knights.check) {
-    if (check.knight >= 0 && Has(enemy, check.knight) && m_piece[check.knight] == KNIGHT &&
-        !Has(occupied, check.leg)) {
-      return false;
-    }
-  }
-  return true;
+  return !KingAttackedOn(m_piece, m_side, king, OccupiedAfter(from, to), EnemyAfter(to));
 }
 
 // The legality test of a candidate that the position before the move does not answer. The king's safety

@@ -1,10 +1,12 @@
 // Move generation: every legal move, or every legal capture, of the side to move on the search board,
 // appended with its ordering score to the current ply's list, and perft, which counts the leaves of the
 // legal-move tree. Each piece is walked in square order and its candidates in the order of its kind's
-// directions; the legality shortcut (rules/legality.h) judges each candidate.
+// directions; the legality shortcut (rules/legality.h) judges each candidate, and each capture of a
+// capture generation the capture legality (rules/capture_legality.h).
 #include <bit>
 #include <iterator>
 
+#include "rules/capture_legality.h"
 #include "rules/game.h"
 #include "rules/legality.h"
 #include "rules/square_set.h"
@@ -27,8 +29,13 @@ inline void EndPlyList(CGame& game, int end) {
   game.m_genEnd[ply + 1] = static_cast<int16_t>(end);
 }
 
-// One generation: the walk over the pieces of the side to move, each candidate judged by the legality
-// shortcut.
+// Writes a legal move into the list at next.
+inline void AppendMove(MoveEntry*& next, const uint8_t* piece, int from, int to, int kind) {
+  *next++ = MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(piece[to], kind)};
+}
+
+// One generation of all moves: the walk over the pieces of the side to move, each candidate judged by the
+// legality shortcut.
 class CGenerator {
  public:
   explicit CGenerator(CGame& game)
@@ -39,25 +46,52 @@ class CGenerator {
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
         m_steps(kSteps[m_side]),
-        m_reach(kReach[m_side]),
         m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
 
-  // Appends the moves or the captures to the current ply's list; returns the index one past its end.
-  // Without repetitionRule the moves are judged on the board alone.
-  template <bool capturesOnly>
+  // Appends the moves to the current ply's list; returns the index one past its end. Without
+  // repetitionRule the moves are judged on the board alone.
   int Run(bool repetitionRule);
-  // The moves of Run<false>(true), piece by piece (CGame::GenerateMovesByPiece).
+  // The moves of Run(true), piece by piece (CGame::GenerateMovesByPiece).
   void RunByPiece(bool (*nextPiece)(void*, int, int), void* callable);
 
  private:
   void GeneratePiece(int from);
-  void GenerateCapturesOf(int from);
   void Offer(int from, int to, int kind, bool free);
-  void OfferCapture(int from, int to, int kind);
-  void Append(int from, int to, int kind);
 
   CGame& m_game;
   CLegalityShortcut m_legality;
+  const uint8_t* m_piece;
+  const uint8_t* m_color;
+  const int m_side;
+  const int m_xside;
+  const StepTable* m_steps;  // the side's step lists per kind
+  MoveEntry* m_next;         // where the next legal move goes
+};
+
+// One generation of captures: the walk over the pieces of the side to move that could take anything,
+// each capture judged by the capture legality.
+class CCaptureGenerator {
+ public:
+  CCaptureGenerator(CGame& game, bool kingSafeBeforeLastMove)
+      : m_game(game),
+        m_legality(game, kingSafeBeforeLastMove),
+        m_piece(game.m_searchPiece),
+        m_color(game.m_searchColor),
+        m_side(game.m_searchSide),
+        m_xside(game.m_searchXside),
+        m_steps(kSteps[m_side]),
+        m_reach(kReach[m_side]),
+        m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
+
+  // Appends the captures to the current ply's list; returns the index one past its end.
+  int Run();
+
+ private:
+  void GenerateCapturesOf(int from);
+  void Offer(int from, int to, int kind);
+
+  CGame& m_game;
+  CCaptureLegality m_legality;
   const uint8_t* m_piece;
   const uint8_t* m_color;
   const int m_side;
@@ -68,26 +102,19 @@ class CGenerator {
   MoveEntry* m_next;           // where the next legal move goes
 };
 
-// Writes a legal move into the list.
-inline void CGenerator::Append(int from, int to, int kind) {
-  *m_next++ =
-      MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(m_piece[to], kind)};
-}
-
 // AddMove with the cheaper legality test: for a free piece without a way back through the history, only
 // a screen point is looked at.
 inline void CGenerator::Offer(int from, int to, int kind, bool free) {
   if (m_next == std::end(m_game.m_moveList)) return;
   if (free ? m_legality.IsScreenPoint(to) : !m_legality.IsLegal(from, to, kind)) return;
-  Append(from, to, kind);
+  AppendMove(m_next, m_piece, from, to, kind);
 }
 
-// The same for a capture, with the king looked at when the generation finds its first one.
-inline void CGenerator::OfferCapture(int from, int to, int kind) {
+// The same for a capture.
+inline void CCaptureGenerator::Offer(int from, int to, int kind) {
   if (m_next == std::end(m_game.m_moveList)) return;
-  m_legality.PrepareKingOnce();
-  if (!m_legality.IsFree(from, kind) && !m_legality.IsLegal(from, to, kind)) return;
-  Append(from, to, kind);
+  if (!m_legality.IsLegal(from, to, kind)) return;
+  AppendMove(m_next, m_piece, from, to, kind);
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
@@ -157,7 +184,7 @@ inline void CGenerator::GeneratePiece(int s) {
 // The captures of the piece on s, in the same order as the full walk lists them: a step piece takes on
 // a destination that holds an enemy piece; a rook takes the first piece of a ray, a cannon the first
 // behind the screen, when it is the enemy's.
-inline void CGenerator::GenerateCapturesOf(int s) {
+inline void CCaptureGenerator::GenerateCapturesOf(int s) {
   const int kind = m_piece[s];
   switch (kind) {
     case PAWN:
@@ -169,7 +196,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
         if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
-        OfferCapture(s, steps.to[k], kind);
+        Offer(s, steps.to[k], kind);
       }
       break;
     }
@@ -178,7 +205,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
         // A ray without an enemy piece holds no capture.
         if ((m_sets.enemy & kRays[s][d]).IsEmpty()) continue;
         const int t = NearestSquare(m_sets.occupied & kRays[s][d], d);
-        if (m_color[t] == m_xside) OfferCapture(s, t, ROOK);
+        if (m_color[t] == m_xside) Offer(s, t, ROOK);
       }
       break;
     case CANNON:
@@ -188,7 +215,7 @@ inline void CGenerator::GenerateCapturesOf(int s) {
         pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
         if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
-        if (m_color[t] == m_xside) OfferCapture(s, t, CANNON);
+        if (m_color[t] == m_xside) Offer(s, t, CANNON);
       }
       break;
     default:
@@ -198,38 +225,43 @@ inline void CGenerator::GenerateCapturesOf(int s) {
 
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
 // so the rays end at the border.
-template <bool capturesOnly>
 int CGenerator::Run(bool repetitionRule) {
   const CGame& g = m_game;
   if (!g.HasRoomForAMove()) return static_cast<int>(m_next - g.m_moveList);
-  m_sets = BoardSetsOf(g, m_side);
-  if (!capturesOnly) {
-    if (repetitionRule) m_legality.PrepareRepetition();
-    m_legality.PrepareKingOnce();
-  }
+  if (repetitionRule) m_legality.PrepareRepetition();
+  m_legality.PrepareKingOnce();
   // Squares 0-63, then 64-89.
+  const SquareBits own = BoardSetsOf(g, m_side).own;
+  const uint64_t ownWords[2] = {own.low, own.high};
+  for (int half = 0; half < 2; ++half) {
+    for (uint64_t bits = ownWords[half]; bits != 0; bits &= bits - 1) {
+      GeneratePiece(64 * half + std::countr_zero(bits));
+    }
+  }
+  return static_cast<int>(m_next - g.m_moveList);
+}
+
+int CCaptureGenerator::Run() {
+  const CGame& g = m_game;
+  if (!g.HasRoomForAMove()) return static_cast<int>(m_next - g.m_moveList);
+  m_sets = BoardSetsOf(g, m_side);
+  // First the pieces that could take anything at all, an enemy piece among the points they reach, found
+  // without a branch per piece; then their captures. Squares 0-63, then 64-89.
   const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
-  if constexpr (capturesOnly) {
-    // First the pieces that could take anything at all, an enemy piece among the points they reach,
-    // found without a branch per piece; then their captures.
-    uint64_t takers[2] = {0, 0};
-    for (int half = 0; half < 2; ++half) {
-      for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
-        const int bit = std::countr_zero(own);
-        const SquareBits& reach = m_reach[m_piece[64 * half + bit]][64 * half + bit];
-        const bool any = ((reach.low & m_sets.enemy.low) | (reach.high & m_sets.enemy.high)) != 0;
-        takers[half] |= uint64_t{any} << bit;
-      }
+  uint64_t takers[2] = {0, 0};
+  for (int half = 0; half < 2; ++half) {
+    for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
+      const int bit = std::countr_zero(own);
+      const SquareBits& reach = m_reach[m_piece[64 * half + bit]][64 * half + bit];
+      const bool any = ((reach.low & m_sets.enemy.low) | (reach.high & m_sets.enemy.high)) != 0;
+      takers[half] |= uint64_t{any} << bit;
     }
-    for (int half = 0; half < 2; ++half) {
-      for (uint64_t bits = takers[half]; bits != 0; bits &= bits - 1) {
-        GenerateCapturesOf(64 * half + std::countr_zero(bits));
-      }
-    }
-  } else {
-    for (int half = 0; half < 2; ++half) {
-      for (uint64_t own = ownWords[half]; own != 0; own &= own - 1)
-        GeneratePiece(64 * half + std::countr_zero(own));
+  }
+  if ((takers[0] | takers[1]) == 0) return static_cast<int>(m_next - g.m_moveList);
+  m_legality.Prepare(m_sets.enemy, m_sets.occupied);
+  for (int half = 0; half < 2; ++half) {
+    for (uint64_t bits = takers[half]; bits != 0; bits &= bits - 1) {
+      GenerateCapturesOf(64 * half + std::countr_zero(bits));
     }
   }
   return static_cast<int>(m_next - g.m_moveList);
@@ -239,14 +271,14 @@ void CGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) 
   CGame& g = m_game;
   EndPlyList(g, static_cast<int>(m_next - g.m_moveList));
   if (!g.HasRoomForAMove()) return;
-  m_sets = BoardSetsOf(g, m_side);
   m_legality.PrepareRepetition();
   m_legality.PrepareKingOnce();
-  const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
+  const SquareBits own = BoardSetsOf(g, m_side).own;
+  const uint64_t ownWords[2] = {own.low, own.high};
   for (int half = 0; half < 2; ++half) {
-    for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
+    for (uint64_t bits = ownWords[half]; bits != 0; bits &= bits - 1) {
       const MoveEntry* const begin = m_next;
-      GeneratePiece(64 * half + std::countr_zero(own));
+      GeneratePiece(64 * half + std::countr_zero(bits));
       if (m_next == begin) continue;
       const int end = static_cast<int>(m_next - g.m_moveList);
       EndPlyList(g, end);
@@ -255,12 +287,13 @@ void CGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) 
   }
 }
 
-template <bool capturesOnly>
-bool Generate(CGame& game, bool repetitionRule) {
+// Runs a generation at the current ply and ends the ply's list after its moves; a ply at the end of the
+// bounds gets no list, since the bounds of the next ply are written too. True when it found a move.
+template <class Generation>
+bool GenerateAtThisPly(CGame& game, Generation generation) {
   const int ply = game.m_ply;
-  // The bounds of the next ply are written below; a ply at the end of the bounds gets no list.
   if (ply >= kMaxPly - 1) return false;
-  EndPlyList(game, CGenerator(game).Run<capturesOnly>(repetitionRule));
+  EndPlyList(game, generation());
   return game.m_genEnd[ply] > game.m_genBegin[ply];
 }
 
@@ -293,7 +326,7 @@ void CGame::AddMove(int16_t from, int16_t to) {
 }
 
 bool CGame::GenerateMoves(bool repetitionRule) {
-  return Generate<false>(*this, repetitionRule);
+  return GenerateAtThisPly(*this, [&] { return CGenerator(*this).Run(repetitionRule); });
 }
 
 void CGame::GenerateMovesByPiece(bool (*nextPiece)(void* callable, int begin, int end), void* callable) {
@@ -302,8 +335,8 @@ void CGame::GenerateMovesByPiece(bool (*nextPiece)(void* callable, int begin, in
   CGenerator(*this).RunByPiece(nextPiece, callable);
 }
 
-bool CGame::GenerateCaptures() {
-  return Generate<true>(*this, true);
+bool CGame::GenerateCaptures(bool kingSafeBeforeLastMove) {
+  return GenerateAtThisPly(*this, [&] { return CCaptureGenerator(*this, kingSafeBeforeLastMove).Run(); });
 }
 
 uint64_t CGame::Perft(int depth) {

@@ -259,7 +259,9 @@ int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
   if (standPat >= beta) return standPat;
   if (standPat > alpha) alpha = standPat;
 
-  if (!GenerateCaptures()) return standPat;
+  // From the second ply on, the own move before the last one was legal: the own king was safe before
+  // the last move.
+  if (!GenerateCaptures(m_ply >= 2)) return standPat;
   if (m_followPv) BoostPvMove();
   SortMoves();
 

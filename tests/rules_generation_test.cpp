@@ -95,6 +95,12 @@ std::vector<MoveEntry> CompareAtThisPly(CGame& game, const std::string& where) {
       if (!same) break;
     }
   }
+  // From the second ply of a line on, the side to move's own move before the last one was legal, so its
+  // king was safe before the last move: the captures judged with that knowledge are the same.
+  if (game.m_ply >= 2) {
+    game.GenerateCaptures(true);
+    EXPECT_TRUE(SameEntries(ListOf(game), lists[0][1])) << where << " (captures after a safe king)";
+  }
   bool byPieceOk = false;
   const std::vector<MoveEntry> byPiece = MovesByPiece(game, &byPieceOk);
   EXPECT_TRUE(byPieceOk && SameEntries(byPiece, lists[1][0])) << where << " (piece by piece)";
@@ -118,6 +124,7 @@ TEST(GenerationCrossCheck, GeneratorMatchesPlainWalkOverRandomGames) {
   };
   std::mt19937 random(20261218);
   int barredSeen = 0;
+  int checksSeen = 0;
   for (const char* fen : starts) {
     for (int game = 0; game < 12; ++game) {
       auto g = std::make_unique<CGame>();
@@ -132,6 +139,7 @@ TEST(GenerationCrossCheck, GeneratorMatchesPlainWalkOverRandomGames) {
         const std::vector<MoveEntry> moves = CompareAtThisPly(*g, where);
         if (::testing::Test::HasFailure()) return;
         if (moves.empty()) break;
+        if (g->m_ply >= 2 && g->IsKingAttacked(g->m_searchSide)) ++checksSeen;
         // Count the returns that the repetition rule bars (the king being safe).
         if (g->m_ply >= 2) {
           const HistoryRecord own = g->m_moveHistory[g->m_historyDepth - 2];
@@ -155,6 +163,38 @@ TEST(GenerationCrossCheck, GeneratorMatchesPlainWalkOverRandomGames) {
     }
   }
   EXPECT_GT(barredSeen, 50) << "the histories should make the repetition rule bar moves";
+  EXPECT_GT(checksSeen, 50) << "random play should give checks";
+}
+
+// A last move that clears a black knight's leg point checks the red king; a red capture from that point
+// exposes the king, unless it takes the knight. Captures judged with the king known to be safe before
+// the last move must see both.
+TEST(GenerationCrossCheck, CapturesAroundAKnightLegAfterTheLastMove) {
+  struct Case {
+    const char* fen;  // black to move; the black knight on 66 has its leg for the red king on 75
+    Move last;        // black's move
+    std::vector<Move> captures;
+  };
+  const Case cases[] = {
+      // The pawn on the leg takes a cannon: red is in check and 36x45 does not help.
+      {"3k5/9/9/9/R8/p8/9/3n5/2Cp5/4K4 b - - 0 1", Move{75, 74}, {}},
+      // The red rook on the leg may take the knight, not the pawn on 72.
+      {"3k5/9/9/9/9/p8/9/3n5/p2R5/4K4 b - - 0 1", Move{45, 54}, {Move{75, 66}}},
+  };
+  for (const Case& c : cases) {
+    auto game = std::make_unique<CGame>();
+    ASSERT_TRUE(LoadFen(*game, c.fen)) << c.fen;
+    game->LoadSearchBoard();
+    game->ResetPly();
+    game->MakeMove(c.last);
+    PlainGenerate(*game, true);
+    const std::vector<MoveEntry> plain = ListOf(*game);
+    std::vector<Move> listed;
+    for (const MoveEntry& e : plain) listed.push_back(Move{e.from, e.to});
+    EXPECT_EQ(listed, c.captures) << c.fen;
+    game->GenerateCaptures(true);
+    EXPECT_TRUE(SameEntries(ListOf(*game), plain)) << c.fen;
+  }
 }
 
 // The red rook stands on 80 after a way of `length - 1` moves that began on 89; its move back home closes

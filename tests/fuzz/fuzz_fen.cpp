@@ -74,8 +74,9 @@ std::vector<Move> ListedMoves(const CGame& game) {
 
 // The attack tests, the evaluation and both generators of the search board's current ply against the
 // reference: the same moves, captures exactly the moves onto enemy pieces, pieces in square order, the
-// ordering score of each move. Returns the legal moves.
-std::vector<Move> CheckGenerators(CGame& game) {
+// ordering score of each move. With kingSafeBeforeLastMove, the side to move's king was not attacked
+// before the newest move, and the captures are generated with that knowledge too. Returns the legal moves.
+std::vector<Move> CheckGenerators(CGame& game, bool kingSafeBeforeLastMove) {
   const ReferenceBoard board{game.m_searchPiece, game.m_searchColor};
   for (int square = 0; square < kSquareCount; ++square) {
     for (int16_t color : {BLACK, RED}) {
@@ -135,6 +136,14 @@ std::vector<Move> CheckGenerators(CGame& game) {
   }
   FUZZ_CHECK(game.GenerateCaptures() == !captures.empty());
   FUZZ_CHECK(ListedMoves(game) == captures);
+  if (kingSafeBeforeLastMove) {
+    const std::vector<MoveEntry> judgedOnTheBoard(game.m_moveList + game.m_genBegin[ply],
+                                                  game.m_moveList + game.m_genEnd[ply]);
+    game.GenerateCaptures(true);
+    FUZZ_CHECK(SameEntries(
+        std::vector<MoveEntry>(game.m_moveList + game.m_genBegin[ply], game.m_moveList + game.m_genEnd[ply]),
+        judgedOnTheBoard));
+  }
   return expected;
 }
 
@@ -174,11 +183,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const GameSnapshot loaded(*game);
   game->LoadSearchBoard();
   game->ResetPly();
-  const std::vector<Move> rootMoves = CheckGenerators(*game);
+  const std::vector<Move> rootMoves = CheckGenerators(*game, false);
   for (size_t k = 0; k < 3 && !rootMoves.empty(); ++k) {
     const Move move = rootMoves[(data[k % size] + 7 * k) % rootMoves.size()];
+    // The position is one in which the side not to move is not in check.
     game->MakeMove(move);
-    CheckGenerators(*game);
+    CheckGenerators(*game, true);
     game->UnmakeMove();
     // The evaluation's kept terms are back as they were.
     FUZZ_CHECK(game->Evaluate() ==
