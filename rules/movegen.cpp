@@ -181,9 +181,9 @@ inline void CGenerator::GeneratePiece(int s) {
   }
 }
 
-// The captures of the piece on s, in the same order as the full walk lists them: a step piece takes on
-// a destination that holds an enemy piece; a rook takes the first piece of a ray, a cannon the first
-// behind the screen, when it is the enemy's.
+// The captures of the piece on s, which could take something, in the same order as the full walk lists
+// them: a step piece takes on a destination that holds an enemy piece; a rook takes the first piece of a ray,
+// a cannon the first behind the screen, when it is the enemy's.
 inline void CCaptureGenerator::GenerateCapturesOf(int s) {
   const int kind = m_piece[s];
   switch (kind) {
@@ -192,6 +192,16 @@ inline void CCaptureGenerator::GenerateCapturesOf(int s) {
     case KING:
     case ELEPHANT:
     case KNIGHT: {
+      // Most pieces that could take anything reach a single enemy piece: that capture, unless its step is
+      // blocked. Two or more are taken in the order of the steps.
+      const SquareBits hits = m_reach[kind][s] & m_sets.enemy;
+      if (IsSinglePoint(hits)) {
+        const int t = LowestSquare(hits);
+        if ((kind != ELEPHANT && kind != KNIGHT) || m_color[s + kBlockOffset[kind][t - s + 20]] == EMPTY) {
+          Offer(s, t, kind);
+        }
+        break;
+      }
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;

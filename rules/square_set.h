@@ -40,6 +40,11 @@ constexpr bool Has(SquareBits set, int square) {
   return (((square < 64 ? set.low : set.high) >> (square & 63)) & 1) != 0;
 }
 
+// Whether a non-empty set holds exactly one point.
+constexpr bool IsSinglePoint(SquareBits set) {
+  return ((set.low & (set.low - 1)) | (set.high & (set.high - 1))) == 0 && (set.low == 0 || set.high == 0);
+}
+
 inline int LowestSquare(SquareBits set) {
   return set.low != 0 ? std::countr_zero(set.low) : 64 + std::countr_zero(set.high);
 }

@@ -53,6 +53,25 @@ constexpr StepTable kSteps[2][7] = {
      StepTable{}, StepTable{}, MakeSteps(KING, RED)},
 };
 
+// For the kinds whose step can be blocked (the elephant's eye, the knight's leg), per step in squares
+// (+ 20): the blocking point's offset from the piece. The same for a step from every square.
+using BlockOffsets = std::array<std::array<int8_t, 41>, 7>;
+constexpr BlockOffsets MakeBlockOffsets() {
+  BlockOffsets offsets{};
+  for (const int kind : {ELEPHANT, KNIGHT}) {
+    for (int s = 0; s < kSquareCount; ++s) {
+      const StepList& steps = kSteps[BLACK][kind][s];
+      for (int k = 0; k < steps.count; ++k) {
+        int8_t& entry = offsets[kind][steps.to[k] - s + 20];
+        if (entry != 0 && entry != steps.block[k] - s) throw "a step blocked at two different offsets";
+        entry = static_cast<int8_t>(steps.block[k] - s);
+      }
+    }
+  }
+  return offsets;
+}
+constexpr BlockOffsets kBlockOffset = MakeBlockOffsets();
+
 // The points of each ray from each square, the square itself not included.
 using RayTable = std::array<std::array<SquareBits, 4>, kSquareCount>;
 constexpr RayTable MakeRays() {
