@@ -49,9 +49,10 @@ class CCaptureLegality {
   }
 
  private:
-  // The rare steps stay out of the generator's loops.
-  [[gnu::noinline]] bool ExposesKing(int from, int to, unsigned relation) const;
-  [[gnu::noinline]] bool KingSafeAfter(int from, int to) const;
+  // Inline, although rarely needed: a call would take the address of the legality and keep the whole
+  // generation's state in memory instead of registers.
+  bool ExposesKing(int from, int to, unsigned relation) const;
+  bool KingSafeAfter(int from, int to) const;
   bool LastMoveAttacksKing() const;
   bool IsEnemyKnight(int square) const { return m_color[square] == m_xside && m_piece[square] == KNIGHT; }
 
@@ -110,7 +111,7 @@ inline bool CCaptureLegality::LastMoveAttacksKing() const {
 // Whether the capture from-to by a piece other than the king, on a ray or a leg point of the king not
 // attacked now, attacks the king: along that ray, with from empty and to the mover's, or with a knight
 // (not the one taken) whose leg point from is.
-bool CCaptureLegality::ExposesKing(int from, int to, unsigned relation) const {
+inline bool CCaptureLegality::ExposesKing(int from, int to, unsigned relation) const {
   const int ray = static_cast<int>(relation & 7) - 1;
   if (ray >= 0 &&
       RayAttacks(m_piece, m_side, m_king, ray, (m_occupied & ~Bit(from)) | Bit(to), m_enemy & ~Bit(to))) {
@@ -125,7 +126,7 @@ bool CCaptureLegality::ExposesKing(int from, int to, unsigned relation) const {
 
 // The attack test of the king's point after the capture on the board's sets as they will be. A missing
 // king counts as attacked, as in IsKingAttacked.
-bool CCaptureLegality::KingSafeAfter(int from, int to) const {
+inline bool CCaptureLegality::KingSafeAfter(int from, int to) const {
   if (m_king < 0) return false;
   const int king = from == m_king ? to : m_king;
   return !KingAttackedOn(m_piece, m_side, king, (m_occupied & ~Bit(from)) | Bit(to), m_enemy & ~Bit(to));
