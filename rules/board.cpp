@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rules/game.h"
+#include "rules/make_move.h"
 #include "rules/tables.h"
 #include "search/static_evaluation.h"
 
@@ -41,31 +42,7 @@ CGame::CGame()
 
 CGame::~CGame() = default;
 
-namespace {
-
-// The bit of each point in a colour's set, as the two words of the set.
-struct PointBit {
-  uint64_t word[2];
-};
-constexpr std::array<PointBit, kSquareCount> MakePointBits() {
-  std::array<PointBit, kSquareCount> bits{};
-  for (int s = 0; s < kSquareCount; ++s) bits[s].word[s / 64] = uint64_t{1} << (s % 64);
-  return bits;
-}
-constexpr std::array<PointBit, kSquareCount> kPointBits = MakePointBits();
-
-// Moves a piece of a colour in that colour's set, or (with from and to the same) puts a point into or
-// takes it out of the set.
-inline void TogglePoints(uint64_t (&bits)[2], int from, int to) {
-  bits[0] ^= kPointBits[from].word[0] ^ kPointBits[to].word[0];
-  bits[1] ^= kPointBits[from].word[1] ^ kPointBits[to].word[1];
-}
-inline void TogglePoint(uint64_t (&bits)[2], int square) {
-  bits[0] ^= kPointBits[square].word[0];
-  bits[1] ^= kPointBits[square].word[1];
-}
-
-}  // namespace
+using nardu_board_detail::TogglePoint;
 
 void CGame::CountPieces() {
   for (auto& counts : m_pieceCount) std::fill(std::begin(counts), std::end(counts), static_cast<int8_t>(0));
@@ -107,60 +84,9 @@ void CGame::ResetPly() {
 }
 
 bool CGame::MakeMove(Move move) {
-  const int from = move.from;
-  const int to = move.to;
-  const int mover = m_searchPiece[from];
-  const int taken = m_searchPiece[to];
-  m_termsBefore[m_historyDepth] = KeptTerms{m_pieceSquareBalance, m_materialBalance};
-  if (taken != EMPTY) {
-    m_materialBalance = static_cast<int16_t>(
-        m_materialBalance + nardu_evaluation_detail::MaterialLossChange(m_pieceCount, m_searchXside, taken));
-    --m_pieceCount[m_searchXside][taken];
-  }
-  const bool touchesCorner = TouchesDevelopmentPoint(from, to);
-  if (touchesCorner) {
-    m_materialBalance = static_cast<int16_t>(
-        m_materialBalance - nardu_evaluation_detail::DevelopmentBalance(m_searchPiece, m_searchColor));
-  }
-  m_pieceSquareBalance =
-      static_cast<int16_t>(m_pieceSquareBalance +
-                           nardu_evaluation_detail::PieceSquareChange(m_searchSide, mover, taken, from, to));
-  m_moveHistory[m_historyDepth] = HistoryRecord{move.from, move.to, taken};
-  // The sets follow the colour array point for point: the mover is of the side to move, a taken piece of
-  // the other side.
-  if (taken != EMPTY) TogglePoint(m_colorBits[m_searchXside], to);
-  TogglePoints(m_colorBits[m_searchSide], from, to);
-  m_searchPiece[to] = m_searchPiece[from];
-  m_searchPiece[from] = EMPTY;
-  m_searchColor[to] = m_searchColor[from];
-  m_searchColor[from] = EMPTY;
-  if (touchesCorner) {
-    m_materialBalance = static_cast<int16_t>(
-        m_materialBalance + nardu_evaluation_detail::DevelopmentBalance(m_searchPiece, m_searchColor));
-  }
-  if (mover == KING || taken == KING) FindKings();
-  ++m_historyDepth;
-  ++m_ply;
-  std::swap(m_searchSide, m_searchXside);
-  return taken == KING;
+  return nardu_board_detail::MakeMove(*this, move);
 }
 
 void CGame::UnmakeMove() {
-  --m_historyDepth;
-  --m_ply;
-  std::swap(m_searchSide, m_searchXside);
-  const HistoryRecord& record = m_moveHistory[m_historyDepth];
-  m_pieceSquareBalance = m_termsBefore[m_historyDepth].pieceSquare;
-  m_materialBalance = m_termsBefore[m_historyDepth].material;
-  m_searchPiece[record.from] = m_searchPiece[record.to];
-  m_searchPiece[record.to] = static_cast<uint8_t>(record.captured);
-  TogglePoints(m_colorBits[m_searchSide], record.from, record.to);
-  m_searchColor[record.from] = m_searchColor[record.to];
-  m_searchColor[record.to] = EMPTY;
-  if (record.captured != EMPTY) {
-    m_searchColor[record.to] = static_cast<uint8_t>(m_searchXside);
-    TogglePoint(m_colorBits[m_searchXside], record.to);
-    ++m_pieceCount[m_searchXside][record.captured];
-  }
-  if (m_searchPiece[record.from] == KING || record.captured == KING) FindKings();
+  nardu_board_detail::UnmakeMove(*this);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "rules/game.h"
+#include "rules/make_move.h"
 #include "search/static_evaluation.h"
 
 namespace {
@@ -228,13 +229,13 @@ int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
         // move's score, found without making it.
         score = static_cast<int16_t>(-reply);
       } else {
-        if (MakeMove(move)) {
+        if (nardu_board_detail::MakeMove(*this, move)) {
           score = static_cast<int16_t>(kKingCaptureScore - m_ply);
         } else {
           score = static_cast<int16_t>(-AlphaBeta(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha),
                                                   static_cast<int16_t>(depth - 1)));
         }
-        UnmakeMove();
+        nardu_board_detail::UnmakeMove(*this);
       }
       if (score > best) {
         best = score;
@@ -276,12 +277,12 @@ int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
     const Move move{m_moveList[i].from, m_moveList[i].to};
     ++m_searchNodes;
     int16_t score;
-    if (MakeMove(move)) {
+    if (nardu_board_detail::MakeMove(*this, move)) {
       score = static_cast<int16_t>(kKingCaptureScore - m_ply);
     } else {
       score = static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
     }
-    UnmakeMove();
+    nardu_board_detail::UnmakeMove(*this);
     if (score > best) {
       best = score;
       m_pv[ply] = move;
