@@ -1,7 +1,6 @@
 // The game object's construction and the operations on the search board: counting pieces, loading the
 // search board from the real game, and making and taking back moves.
 #include <algorithm>
-#include <array>
 
 #include "rules/game.h"
 #include "rules/make_move.h"
