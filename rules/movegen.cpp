@@ -29,24 +29,39 @@ inline void EndPlyList(CGame& game, int end) {
   game.m_genEnd[ply + 1] = static_cast<int16_t>(end);
 }
 
-// Writes a legal move into the list at next.
-inline void AppendMove(MoveEntry*& next, const uint8_t* piece, int from, int to, int kind) {
-  *next++ = MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(piece[to], kind)};
-}
-
-// One generation of all moves: the walk over the pieces of the side to move, each candidate judged by the
-// legality shortcut.
-class CGenerator {
- public:
-  explicit CGenerator(CGame& game)
+// What both generations read and write: the search board, the side to move, and where the next legal
+// move goes in the current ply's list.
+class CGeneration {
+ protected:
+  explicit CGeneration(CGame& game)
       : m_game(game),
-        m_legality(game),
         m_piece(game.m_searchPiece),
         m_color(game.m_searchColor),
         m_side(game.m_searchSide),
         m_xside(game.m_searchXside),
         m_steps(kSteps[m_side]),
         m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
+
+  // Writes a legal move into the list.
+  void Append(int from, int to, int kind) {
+    *m_next++ =
+        MoveEntry{static_cast<int16_t>(from), static_cast<int16_t>(to), OrderingScore(m_piece[to], kind)};
+  }
+
+  CGame& m_game;
+  const uint8_t* m_piece;
+  const uint8_t* m_color;
+  const int m_side;
+  const int m_xside;
+  const StepTable* m_steps;  // the side's step lists per kind
+  MoveEntry* m_next;         // where the next legal move goes
+};
+
+// One generation of all moves: the walk over the pieces of the side to move, each candidate judged by the
+// legality shortcut.
+class CGenerator : CGeneration {
+ public:
+  explicit CGenerator(CGame& game) : CGeneration(game), m_legality(game) {}
 
   // Appends the moves to the current ply's list; returns the index one past its end. Without
   // repetitionRule the moves are judged on the board alone.
@@ -58,30 +73,15 @@ class CGenerator {
   void GeneratePiece(int from);
   void Offer(int from, int to, int kind, bool free);
 
-  CGame& m_game;
   CLegalityShortcut m_legality;
-  const uint8_t* m_piece;
-  const uint8_t* m_color;
-  const int m_side;
-  const int m_xside;
-  const StepTable* m_steps;  // the side's step lists per kind
-  MoveEntry* m_next;         // where the next legal move goes
 };
 
 // One generation of captures: the walk over the pieces of the side to move that could take anything,
 // each capture judged by the capture legality.
-class CCaptureGenerator {
+class CCaptureGenerator : CGeneration {
  public:
   CCaptureGenerator(CGame& game, bool kingSafeBeforeLastMove)
-      : m_game(game),
-        m_legality(game, kingSafeBeforeLastMove),
-        m_piece(game.m_searchPiece),
-        m_color(game.m_searchColor),
-        m_side(game.m_searchSide),
-        m_xside(game.m_searchXside),
-        m_steps(kSteps[m_side]),
-        m_reach(kReach[m_side]),
-        m_next(game.m_moveList + game.m_genBegin[game.m_ply]) {}
+      : CGeneration(game), m_legality(game, kingSafeBeforeLastMove), m_reach(kReach[m_side]) {}
 
   // Appends the captures to the current ply's list; returns the index one past its end.
   int Run();
@@ -90,16 +90,9 @@ class CCaptureGenerator {
   void GenerateCapturesOf(int from);
   void Offer(int from, int to, int kind);
 
-  CGame& m_game;
   CCaptureLegality m_legality;
-  const uint8_t* m_piece;
-  const uint8_t* m_color;
-  const int m_side;
-  const int m_xside;
-  const StepTable* m_steps;    // the side's step lists per kind
   const TargetTable* m_reach;  // the points each kind could take on
   BoardSets m_sets;            // own, enemy and occupied points
-  MoveEntry* m_next;           // where the next legal move goes
 };
 
 // AddMove with the cheaper legality test: for a free piece without a way back through the history, only
@@ -107,14 +100,14 @@ class CCaptureGenerator {
 inline void CGenerator::Offer(int from, int to, int kind, bool free) {
   if (m_next == std::end(m_game.m_moveList)) return;
   if (free ? m_legality.IsScreenPoint(to) : !m_legality.IsLegal(from, to, kind)) return;
-  AppendMove(m_next, m_piece, from, to, kind);
+  Append(from, to, kind);
 }
 
 // The same for a capture.
 inline void CCaptureGenerator::Offer(int from, int to, int kind) {
   if (m_next == std::end(m_game.m_moveList)) return;
   if (!m_legality.IsLegal(from, to, kind)) return;
-  AppendMove(m_next, m_piece, from, to, kind);
+  Append(from, to, kind);
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
