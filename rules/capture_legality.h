@@ -65,6 +65,7 @@ class CCaptureLegality {
 
   bool m_fullTest = true;  // the king attacked now, or missing
   int m_king = -1;
+  int m_slot = 0;                        // the king's point numbered as in kKingRelation
   int m_kingIndex = 0;                   // the king's index in kMailbox
   const uint16_t* m_relation = nullptr;  // the king's row of kKingRelation
   SquareBits m_occupied;
@@ -78,7 +79,8 @@ inline void CCaptureLegality::Prepare(SquareBits enemy, SquareBits occupied) {
   m_king = g.m_kingSquare[m_side];
   if (m_king < 0) return;
   m_kingIndex = kMailboxIndex[m_king];
-  m_relation = kKingRelation[9 * m_side + kPalaceSlot[m_king]].data();
+  m_slot = 9 * m_side + kPalaceSlot[m_king];
+  m_relation = kKingRelation[m_slot].data();
   m_fullTest = m_kingSafeBeforeLastMove ? LastMoveAttacksKing()
                                         : KingAttackedOn(m_piece, m_side, m_king, m_occupied, m_enemy);
 }
@@ -95,17 +97,13 @@ inline bool CCaptureLegality::LastMoveAttacksKing() const {
   if (fromRay >= 0 && fromRay != toRay && RayAttacks(m_piece, m_side, m_king, fromRay, m_occupied, m_enemy)) {
     return true;
   }
-  const KingKnights& knights = kKingKnights[9 * m_side + kPalaceSlot[m_king]];
+  const KingKnights& knights = kKingKnights[m_slot];
   if (IsEnemyKnight(last.to) && Has(knights.reach, last.to)) {
     for (const KnightCheck& check : knights.check) {
       if (check.knight == last.to && m_color[check.leg] == EMPTY) return true;
     }
   }
-  for (unsigned legs = fromRelation >> 8; legs != 0; legs &= legs - 1) {
-    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][std::countr_zero(legs)]];
-    if (t != -1 && IsEnemyKnight(t)) return true;
-  }
-  return false;
+  return KnightThroughLeg(m_piece, m_color, m_xside, m_kingIndex, fromRelation, -1);
 }
 
 // Whether the capture from-to by a piece other than the king, on a ray or a leg point of the king not
@@ -117,11 +115,7 @@ inline bool CCaptureLegality::ExposesKing(int from, int to, unsigned relation) c
       RayAttacks(m_piece, m_side, m_king, ray, (m_occupied & ~Bit(from)) | Bit(to), m_enemy & ~Bit(to))) {
     return true;
   }
-  for (unsigned legs = relation >> 8; legs != 0; legs &= legs - 1) {
-    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][std::countr_zero(legs)]];
-    if (t != -1 && t != to && IsEnemyKnight(t)) return true;
-  }
-  return false;
+  return KnightThroughLeg(m_piece, m_color, m_xside, m_kingIndex, relation, to);
 }
 
 // The attack test of the king's point after the capture on the board's sets as they will be. A missing

@@ -138,6 +138,18 @@ inline bool KingAttackedOn(const uint8_t* piece, int side, int king, SquareBits 
   return false;
 }
 
+// Whether an enemy knight attacks the king on the mailbox index kingIndex through the leg point whose row
+// entry of kKingRelation is relation (bits 8-15: the knight directions it is the leg of), that point being
+// empty. A knight on the point skip (the piece a capture takes, or -1) does not count.
+inline bool KnightThroughLeg(const uint8_t* piece, const uint8_t* color, int xside, int kingIndex,
+                             unsigned relation, int skip) {
+  for (unsigned legs = relation >> 8; legs != 0; legs &= legs - 1) {
+    const int t = kMailbox[kingIndex + kMoveOffsets[KNIGHT][std::countr_zero(legs)]];
+    if (t != -1 && t != skip && color[t] == xside && piece[t] == KNIGHT) return true;
+  }
+  return false;
+}
+
 // What the position before the move tells about the own king and the history, for one generation.
 class CLegalityShortcut {
  public:
@@ -351,12 +363,7 @@ bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
     }
   }
   // A knight whose leg point the move clears (unless the move takes that knight).
-  for (unsigned legs = static_cast<unsigned>(fromRelation) >> 8; legs != 0; legs &= legs - 1) {
-    const int d = std::countr_zero(legs);
-    const int t = kMailbox[m_kingIndex + kMoveOffsets[KNIGHT][d]];
-    if (t != -1 && t != to && m_color[t] == m_xside && m_piece[t] == KNIGHT) return true;
-  }
-  return false;
+  return KnightThroughLeg(m_piece, m_color, m_xside, m_kingIndex, static_cast<unsigned>(fromRelation), to);
 }
 
 inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
