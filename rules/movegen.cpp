@@ -248,25 +248,22 @@ int CCaptureGenerator::Run() {
   const CGame& g = m_game;
   if (!g.HasRoomForAMove()) return static_cast<int>(m_next - g.m_moveList);
   m_sets = BoardSetsOf(g, m_side);
-  // First the pieces that could take anything at all, an enemy piece among the points they reach, found
-  // without a branch per piece; then their captures. Squares 0-63, then 64-89.
+  // First the pieces that could take anything at all, an enemy piece among the points they reach, listed
+  // in square order without a branch per piece; then their captures. Squares 0-63, then 64-89.
   const uint64_t ownWords[2] = {m_sets.own.low, m_sets.own.high};
-  uint64_t takers[2] = {0, 0};
-  for (int half = 0; half < 2; ++half) {
+  uint8_t takers[kSquareCount];
+  uint8_t* takersEnd = takers;
+  for (unsigned half = 0; half < 2; ++half) {
     for (uint64_t own = ownWords[half]; own != 0; own &= own - 1) {
-      const int bit = std::countr_zero(own);
-      const SquareBits& reach = m_reach[m_piece[64 * half + bit]][64 * half + bit];
-      const bool any = ((reach.low & m_sets.enemy.low) | (reach.high & m_sets.enemy.high)) != 0;
-      takers[half] |= uint64_t{any} << bit;
+      const unsigned s = 64 * half + static_cast<unsigned>(std::countr_zero(own));
+      const SquareBits& reach = m_reach[m_piece[s]][s];
+      *takersEnd = static_cast<uint8_t>(s);
+      takersEnd += ((reach.low & m_sets.enemy.low) | (reach.high & m_sets.enemy.high)) != 0;
     }
   }
-  if ((takers[0] | takers[1]) == 0) return static_cast<int>(m_next - g.m_moveList);
+  if (takersEnd == takers) return static_cast<int>(m_next - g.m_moveList);
   m_legality.Prepare(m_sets.enemy, m_sets.occupied);
-  for (int half = 0; half < 2; ++half) {
-    for (uint64_t bits = takers[half]; bits != 0; bits &= bits - 1) {
-      GenerateCapturesOf(64 * half + std::countr_zero(bits));
-    }
-  }
+  for (const uint8_t* taker = takers; taker != takersEnd; ++taker) GenerateCapturesOf(*taker);
   return static_cast<int>(m_next - g.m_moveList);
 }
 
