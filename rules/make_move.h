@@ -33,8 +33,9 @@ inline void TogglePoint(uint64_t (&bits)[2], int square) {
   bits[1] ^= kPointBits[square].word[1];
 }
 
-// CGame::MakeMove.
-inline bool MakeMove(CGame& g, Move move) {
+// CGame::MakeMove. Forced inline: the compiler would call it from the capture search's loop, and the call
+// costs about a tenth of the function (registers saved and restored).
+[[gnu::always_inline]] inline bool MakeMove(CGame& g, Move move) {
   const int from = move.from;
   const int to = move.to;
   const int mover = g.m_searchPiece[from];
