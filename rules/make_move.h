@@ -33,6 +33,30 @@ inline void TogglePoint(uint64_t (&bits)[2], int square) {
   bits[1] ^= kPointBits[square].word[1];
 }
 
+// Everything of a move on the search board but the kept terms, which the caller sets: the history record,
+// the counts, the colour sets, the board, the kings, the ply and the side to move.
+[[gnu::always_inline]] inline bool MoveOnBoard(CGame& g, Move move, int mover, int taken) {
+  const int from = move.from;
+  const int to = move.to;
+  g.m_moveHistory[g.m_historyDepth] = HistoryRecord{move.from, move.to, taken};
+  // The sets follow the colour array point for point: the mover is of the side to move, a taken piece of
+  // the other side.
+  if (taken != EMPTY) {
+    --g.m_pieceCount[g.m_searchXside][taken];
+    TogglePoint(g.m_colorBits[g.m_searchXside], to);
+  }
+  TogglePoints(g.m_colorBits[g.m_searchSide], from, to);
+  g.m_searchPiece[to] = g.m_searchPiece[from];
+  g.m_searchPiece[from] = EMPTY;
+  g.m_searchColor[to] = g.m_searchColor[from];
+  g.m_searchColor[from] = EMPTY;
+  if (mover == KING || taken == KING) g.FindKings();
+  ++g.m_historyDepth;
+  ++g.m_ply;
+  std::swap(g.m_searchSide, g.m_searchXside);
+  return taken == KING;
+}
+
 // CGame::MakeMove. Forced inline: the compiler would call it from the capture search's loop, and the call
 // costs about a tenth of the function (registers saved and restored).
 [[gnu::always_inline]] inline bool MakeMove(CGame& g, Move move) {
@@ -45,7 +69,6 @@ inline void TogglePoint(uint64_t (&bits)[2], int square) {
     g.m_materialBalance =
         static_cast<int16_t>(g.m_materialBalance + nardu_evaluation_detail::MaterialLossChange(
                                                        g.m_pieceCount, g.m_searchXside, taken));
-    --g.m_pieceCount[g.m_searchXside][taken];
   }
   const bool touchesCorner = TouchesDevelopmentPoint(from, to);
   if (touchesCorner) {
@@ -55,24 +78,23 @@ inline void TogglePoint(uint64_t (&bits)[2], int square) {
   g.m_pieceSquareBalance =
       static_cast<int16_t>(g.m_pieceSquareBalance + nardu_evaluation_detail::PieceSquareChange(
                                                         g.m_searchSide, mover, taken, from, to));
-  g.m_moveHistory[g.m_historyDepth] = HistoryRecord{move.from, move.to, taken};
-  // The sets follow the colour array point for point: the mover is of the side to move, a taken piece of
-  // the other side.
-  if (taken != EMPTY) TogglePoint(g.m_colorBits[g.m_searchXside], to);
-  TogglePoints(g.m_colorBits[g.m_searchSide], from, to);
-  g.m_searchPiece[to] = g.m_searchPiece[from];
-  g.m_searchPiece[from] = EMPTY;
-  g.m_searchColor[to] = g.m_searchColor[from];
-  g.m_searchColor[from] = EMPTY;
+  const bool takesKing = MoveOnBoard(g, move, mover, taken);
   if (touchesCorner) {
     g.m_materialBalance = static_cast<int16_t>(
         g.m_materialBalance + nardu_evaluation_detail::DevelopmentBalance(g.m_searchPiece, g.m_searchColor));
   }
-  if (mover == KING || taken == KING) g.FindKings();
-  ++g.m_historyDepth;
-  ++g.m_ply;
-  std::swap(g.m_searchSide, g.m_searchXside);
-  return taken == KING;
+  return takesKing;
+}
+
+// MakeMove for a move that takes no king and touches no development point, with the kept terms after it
+// already found (TermsAfter).
+[[gnu::always_inline]] inline void MakeMoveWithTerms(CGame& g, Move move, KeptTerms after) {
+  const int mover = g.m_searchPiece[move.from];
+  const int taken = g.m_searchPiece[move.to];
+  g.m_termsBefore[g.m_historyDepth] = KeptTerms{g.m_pieceSquareBalance, g.m_materialBalance};
+  g.m_pieceSquareBalance = after.pieceSquare;
+  g.m_materialBalance = after.material;
+  MoveOnBoard(g, move, mover, taken);
 }
 
 // CGame::UnmakeMove.

@@ -123,6 +123,22 @@ void SortShortList(MoveEntry* list) {
   for (int k = 0; k < n; ++k) list[k] = entries[source[k]];
 }
 
+// Whether a move's kept terms can be found before it is made (TermsAfter): it takes no king and touches
+// no development point.
+bool IsPlainMove(const CGame& game, Move move) {
+  return game.m_searchPiece[move.to] != KING && !TouchesDevelopmentPoint(move.from, move.to);
+}
+
+// Whether the capture search after a plain move, whose kept terms after it are given, would stop at once
+// on its stand-pat score, the other side's static score at least -alpha: then that is the move's score,
+// set without making the move.
+bool ReplyStandsPat(const CGame& game, KeptTerms after, int16_t alpha, int16_t& score) {
+  const int16_t reply = StaticEvaluationAfter(game, after);
+  if (reply < -alpha) return false;
+  score = static_cast<int16_t>(-reply);
+  return true;
+}
+
 }  // namespace
 
 void SetBusyIndicator(void (*indicator)(bool busy)) {
@@ -222,12 +238,14 @@ int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
       const Move move{m_moveList[i].from, m_moveList[i].to};
       ++m_searchNodes;
       int16_t score;
-      int16_t reply;
-      if (depth == 1 && m_searchPiece[move.to] != KING && !TouchesDevelopmentPoint(move.from, move.to) &&
-          (reply = StaticEvaluationAfter(*this, move.from, move.to)) >= -alpha) {
-        // The capture search after the move would stop at once on its stand-pat score: that is the
-        // move's score, found without making it.
-        score = static_cast<int16_t>(-reply);
+      if (depth == 1 && IsPlainMove(*this, move)) {
+        const KeptTerms after = TermsAfter(*this, move.from, move.to);
+        if (!ReplyStandsPat(*this, after, alpha, score)) {
+          nardu_board_detail::MakeMoveWithTerms(*this, move, after);
+          score =
+              static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
+          nardu_board_detail::UnmakeMove(*this);
+        }
       } else {
         if (nardu_board_detail::MakeMove(*this, move)) {
           score = static_cast<int16_t>(kKingCaptureScore - m_ply);
@@ -277,12 +295,21 @@ int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
     const Move move{m_moveList[i].from, m_moveList[i].to};
     ++m_searchNodes;
     int16_t score;
-    if (nardu_board_detail::MakeMove(*this, move)) {
-      score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+    if (IsPlainMove(*this, move)) {
+      const KeptTerms after = TermsAfter(*this, move.from, move.to);
+      if (!ReplyStandsPat(*this, after, alpha, score)) {
+        nardu_board_detail::MakeMoveWithTerms(*this, move, after);
+        score = static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
+        nardu_board_detail::UnmakeMove(*this);
+      }
     } else {
-      score = static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
+      if (nardu_board_detail::MakeMove(*this, move)) {
+        score = static_cast<int16_t>(kKingCaptureScore - m_ply);
+      } else {
+        score = static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
+      }
+      nardu_board_detail::UnmakeMove(*this);
     }
-    nardu_board_detail::UnmakeMove(*this);
     if (score > best) {
       best = score;
       m_pv[ply] = move;

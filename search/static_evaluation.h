@@ -129,18 +129,27 @@ inline bool TouchesDevelopmentPoint(int from, int to) {
   return nardu_evaluation_detail::kDevelopmentPoint[from] || nardu_evaluation_detail::kDevelopmentPoint[to];
 }
 
-// What StaticEvaluation will give the other side after the move from-to of the side to move, found from
-// the kept terms and the move's change of them as MakeMove makes it (PieceSquareChange and
-// MaterialLossChange), without making the move. The move takes no king and touches no development point
-// (whose term needs the board after it).
-inline int16_t StaticEvaluationAfter(const CGame& game, int from, int to) {
+// The kept terms after the move from-to of the side to move, as MakeMove will set them (PieceSquareChange
+// and MaterialLossChange), found without making the move. The move takes no king and touches no
+// development point (whose term needs the board after it).
+inline KeptTerms TermsAfter(const CGame& game, int from, int to) {
   using namespace nardu_evaluation_detail;
   const int side = game.m_searchSide;
   const int taken = game.m_searchPiece[to];
   const auto pieceSquare = static_cast<int16_t>(
       game.m_pieceSquareBalance + PieceSquareChange(side, game.m_searchPiece[from], taken, from, to));
   const int materialChange = taken == EMPTY ? 0 : MaterialLossChange(game.m_pieceCount, 1 - side, taken);
-  const auto material = static_cast<int16_t>(game.m_materialBalance + materialChange);
-  const int sign = 1 - 2 * (side == BLACK);  // the side to move then is the other one
-  return static_cast<int16_t>(sign * (pieceSquare + material));
+  return KeptTerms{pieceSquare, static_cast<int16_t>(game.m_materialBalance + materialChange)};
+}
+
+// What StaticEvaluation will give the other side after a move of the side to move that leaves the kept
+// terms as after.
+inline int16_t StaticEvaluationAfter(const CGame& game, KeptTerms after) {
+  const int sign = 1 - 2 * (game.m_searchSide == BLACK);  // the side to move then is the other one
+  return static_cast<int16_t>(sign * (after.pieceSquare + after.material));
+}
+
+// The same for the move from-to, under the conditions of TermsAfter.
+inline int16_t StaticEvaluationAfter(const CGame& game, int from, int to) {
+  return StaticEvaluationAfter(game, TermsAfter(game, from, to));
 }

@@ -144,9 +144,9 @@ TEST(Evaluate, KeptTermsFollowMakeAndTakeBack) {
   }
 }
 
-// The score the side to move will have after a move, found before the move is made, is the score after
-// it: every legal move of the bench positions and one ply into them that takes no king and touches no
-// corner point, quiet moves and captures of every kind.
+// The score the side to move will have after a move, and the kept terms, found before the move is made,
+// are the ones after it: every legal move of the bench positions and one ply into them that takes no king and
+// touches no corner point, quiet moves and captures of every kind.
 TEST(Evaluate, ScoreAfterAMoveIsFoundBeforeIt) {
   int compared = 0;
   auto compareMoves = [&](CGame& game, const char* fen) {
@@ -155,8 +155,13 @@ TEST(Evaluate, ScoreAfterAMoveIsFoundBeforeIt) {
       const MoveEntry entry = game.m_moveList[i];
       if (game.m_searchPiece[entry.to] == KING || TouchesDevelopmentPoint(entry.from, entry.to)) continue;
       const int16_t before = StaticEvaluationAfter(game, entry.from, entry.to);
+      const KeptTerms after = TermsAfter(game, entry.from, entry.to);
       game.MakeMove(Move{entry.from, entry.to});
       ASSERT_EQ(before, game.Evaluate()) << fen << ", move " << entry.from << "-" << entry.to;
+      // Each term on its own, as the search sets them when it makes the move with the terms found before.
+      ASSERT_EQ(after.pieceSquare, game.m_pieceSquareBalance)
+          << fen << ", move " << entry.from << "-" << entry.to;
+      ASSERT_EQ(after.material, game.m_materialBalance) << fen << ", move " << entry.from << "-" << entry.to;
       game.UnmakeMove();
       ++compared;
     }

@@ -107,8 +107,10 @@ std::vector<Move> CheckGenerators(CGame& game, bool kingSafeBeforeLastMove) {
       continue;
     }
     const int16_t before = StaticEvaluationAfter(game, move.from, move.to);
+    const KeptTerms after = TermsAfter(game, move.from, move.to);
     game.MakeMove(move);
     FUZZ_CHECK(before == ReferenceEvaluate(game.m_searchPiece, game.m_searchColor, game.m_searchSide));
+    FUZZ_CHECK(after.pieceSquare == game.m_pieceSquareBalance && after.material == game.m_materialBalance);
     game.UnmakeMove();
   }
   const std::vector<Move> expected =
