@@ -57,8 +57,8 @@ inline void TogglePoint(uint64_t (&bits)[2], int square) {
   return taken == KING;
 }
 
-// CGame::MakeMove. Forced inline: the compiler would call it from the capture search's loop, and the call
-// costs about a tenth of the function (registers saved and restored).
+// CGame::MakeMove. Forced inline: the compiler would call it from the search's loops, and the call costs
+// about a tenth of the function (registers saved and restored).
 [[gnu::always_inline]] inline bool MakeMove(CGame& g, Move move) {
   const int from = move.from;
   const int to = move.to;

@@ -129,14 +129,20 @@ bool IsPlainMove(const CGame& game, Move move) {
   return game.m_searchPiece[move.to] != KING && !TouchesDevelopmentPoint(move.from, move.to);
 }
 
-// Whether the capture search after a plain move, whose kept terms after it are given, would stop at once
-// on its stand-pat score, the other side's static score at least -alpha: then that is the move's score,
-// set without making the move.
-bool ReplyStandsPat(const CGame& game, KeptTerms after, int16_t alpha, int16_t& score) {
+// The score of a plain move of the side to move, searched with the capture search after it: when that
+// search would stop at once on its stand-pat score, the other side's static score at least -alpha, that is
+// the move's score, found without making the move; else the move is made with the kept terms already found.
+// Forced inline into both loops: called, it costs the capture search about 2% more instructions.
+[[gnu::always_inline]] inline int16_t CaptureSearchAfter(CGame& game, Move move, int16_t alpha,
+                                                         int16_t beta) {
+  const KeptTerms after = TermsAfter(game, move.from, move.to);
   const int16_t reply = StaticEvaluationAfter(game, after);
-  if (reply < -alpha) return false;
-  score = static_cast<int16_t>(-reply);
-  return true;
+  if (reply >= -alpha) return static_cast<int16_t>(-reply);
+  nardu_board_detail::MakeMoveWithTerms(game, move, after);
+  const auto score =
+      static_cast<int16_t>(-game.Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
+  nardu_board_detail::UnmakeMove(game);
+  return score;
 }
 
 }  // namespace
@@ -239,13 +245,7 @@ int16_t CGame::AlphaBeta(int16_t alpha, int16_t beta, int16_t depth) {
       ++m_searchNodes;
       int16_t score;
       if (depth == 1 && IsPlainMove(*this, move)) {
-        const KeptTerms after = TermsAfter(*this, move.from, move.to);
-        if (!ReplyStandsPat(*this, after, alpha, score)) {
-          nardu_board_detail::MakeMoveWithTerms(*this, move, after);
-          score =
-              static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
-          nardu_board_detail::UnmakeMove(*this);
-        }
+        score = CaptureSearchAfter(*this, move, alpha, beta);
       } else {
         if (nardu_board_detail::MakeMove(*this, move)) {
           score = static_cast<int16_t>(kKingCaptureScore - m_ply);
@@ -296,12 +296,7 @@ int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
     ++m_searchNodes;
     int16_t score;
     if (IsPlainMove(*this, move)) {
-      const KeptTerms after = TermsAfter(*this, move.from, move.to);
-      if (!ReplyStandsPat(*this, after, alpha, score)) {
-        nardu_board_detail::MakeMoveWithTerms(*this, move, after);
-        score = static_cast<int16_t>(-Quiescence(static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha)));
-        nardu_board_detail::UnmakeMove(*this);
-      }
+      score = CaptureSearchAfter(*this, move, alpha, beta);
     } else {
       if (nardu_board_detail::MakeMove(*this, move)) {
         score = static_cast<int16_t>(kKingCaptureScore - m_ply);
