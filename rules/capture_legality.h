@@ -43,7 +43,9 @@ class CCaptureLegality {
   // After Prepare: the answer of IsLegalMove(from, to) for the capture by the piece of this kind on from.
   bool IsLegal(int from, int to, int kind) const {
     if (m_piece[to] == KING) return true;
-    if (m_fullTest || kind == KING) return KingSafeAfter(from, to);
+    if (m_fullTest || kind == KING) {
+      return KingSafeAfterMove(m_piece, m_side, m_king, from, to, m_occupied, m_enemy);
+    }
     const unsigned relation = m_relation[from];
     return relation == 0 || !ExposesKing(from, to, relation);
   }
@@ -52,7 +54,6 @@ class CCaptureLegality {
   // Inline, although rarely needed: a call would take the address of the legality and keep the whole
   // generation's state in memory instead of registers.
   bool ExposesKing(int from, int to, unsigned relation) const;
-  bool KingSafeAfter(int from, int to) const;
   bool LastMoveAttacksKing() const;
   bool IsEnemyKnight(int square) const { return m_color[square] == m_xside && m_piece[square] == KNIGHT; }
 
@@ -111,19 +112,11 @@ inline bool CCaptureLegality::LastMoveAttacksKing() const {
 // (not the one taken) whose leg point from is.
 inline bool CCaptureLegality::ExposesKing(int from, int to, unsigned relation) const {
   const int ray = static_cast<int>(relation & 7) - 1;
-  if (ray >= 0 &&
-      RayAttacks(m_piece, m_side, m_king, ray, (m_occupied & ~Bit(from)) | Bit(to), m_enemy & ~Bit(to))) {
+  if (ray >= 0 && RayAttacks(m_piece, m_side, m_king, ray, OccupiedAfterMove(m_occupied, from, to),
+                             EnemyAfterMove(m_enemy, to))) {
     return true;
   }
   return KnightThroughLeg(m_piece, m_color, m_xside, m_kingIndex, relation, to);
-}
-
-// The attack test of the king's point after the capture on the board's sets as they will be. A missing
-// king counts as attacked, as in IsKingAttacked.
-inline bool CCaptureLegality::KingSafeAfter(int from, int to) const {
-  if (m_king < 0) return false;
-  const int king = from == m_king ? to : m_king;
-  return !KingAttackedOn(m_piece, m_side, king, (m_occupied & ~Bit(from)) | Bit(to), m_enemy & ~Bit(to));
 }
 
 }  // namespace

@@ -138,6 +138,26 @@ inline bool KingAttackedOn(const uint8_t* piece, int side, int king, SquareBits 
   return false;
 }
 
+// The sets of a board as they will be after the move from-to: from empty, to held by the mover and out
+// of the enemy's set.
+inline SquareBits OccupiedAfterMove(SquareBits occupied, int from, int to) {
+  return (occupied & ~Bit(from)) | Bit(to);
+}
+inline SquareBits EnemyAfterMove(SquareBits enemy, int to) {
+  return enemy & ~Bit(to);
+}
+
+// Whether the king of side on the point king is safe after the move from-to, on a board with these sets
+// before it: the attack test of the king's point after the move, asked of the sets as they will be. The
+// enemy's kinds are read from the piece array, which the move changes only on from and to, and neither is
+// then an enemy point. A missing king (-1) counts as attacked, as in IsKingAttacked.
+inline bool KingSafeAfterMove(const uint8_t* piece, int side, int king, int from, int to, SquareBits occupied,
+                              SquareBits enemy) {
+  if (king < 0) return false;
+  return !KingAttackedOn(piece, side, from == king ? to : king, OccupiedAfterMove(occupied, from, to),
+                         EnemyAfterMove(enemy, to));
+}
+
 // Whether an enemy knight attacks the king on the mailbox index kingIndex through the leg point whose row
 // entry of kKingRelation is relation (bits 8-15: the knight directions it is the leg of), that point being
 // empty. A knight on the point skip (the piece a capture takes, or -1) does not count.
@@ -188,8 +208,7 @@ class CLegalityShortcut {
   [[gnu::noinline]] void PrepareKing();
   [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
   bool KingSafeAfter(int from, int to) const;
-  SquareBits OccupiedAfter(int from, int to) const;
-  SquareBits EnemyAfter(int to) const;
+  SquareBits Enemy() const;
   [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
   int Third(int direction) const;
@@ -323,14 +342,10 @@ inline void CLegalityShortcut::StartPiece(int from) {
   }
 }
 
-// The sets of the board as they will be after the move from-to: from empty, to held by the mover and out
-// of the enemy's set.
-inline SquareBits CLegalityShortcut::OccupiedAfter(int from, int to) const {
-  return (m_occupied & ~Bit(from)) | Bit(to);
-}
-inline SquareBits CLegalityShortcut::EnemyAfter(int to) const {
+// The enemy's points now.
+inline SquareBits CLegalityShortcut::Enemy() const {
   const uint64_t(&enemyWords)[2] = m_game.m_colorBits[m_xside];
-  return SquareBits{enemyWords[0], enemyWords[1]} & ~Bit(to);
+  return SquareBits{enemyWords[0], enemyWords[1]};
 }
 
 // Whether the own king, not attacked now, is attacked after the non-king move from-to.
@@ -344,7 +359,10 @@ bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
   const int fromRay = (fromRelation & 7) - 1;
   const int toRay = (toRelation & 7) - 1;
   if (fromRay >= 0 && fromRay == toRay) {
-    if (RayAttacks(m_piece, m_side, m_king, fromRay, OccupiedAfter(from, to), EnemyAfter(to))) return true;
+    if (RayAttacks(m_piece, m_side, m_king, fromRay, OccupiedAfterMove(m_occupied, from, to),
+                   EnemyAfterMove(Enemy(), to))) {
+      return true;
+    }
   } else {
     if (fromRay >= 0) {
       // Moving the first piece away opens the ray to the second (a rook or the other king) or makes the
@@ -377,14 +395,9 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   return !testRepetition || MadeMoveIsLegal(from, to, false, true);
 }
 
-// Whether the own king is safe after the move from-to: the attack test of the king's point after the
-// move, asked of the sets of the board as they will be (from empty, to held by the mover and out of the
-// enemy's set). The enemy's kinds are read from the piece array, which the move changes only on from and
-// to, and neither is then an enemy point. A missing king counts as attacked, as in IsKingAttacked.
+// Whether the own king is safe after the move from-to.
 bool CLegalityShortcut::KingSafeAfter(int from, int to) const {
-  if (m_king < 0) return false;
-  const int king = from == m_king ? to : m_king;
-  return !KingAttackedOn(m_piece, m_side, king, OccupiedAfter(from, to), EnemyAfter(to));
+  return KingSafeAfterMove(m_piece, m_side, m_king, from, to, m_occupied, Enemy());
 }
 
 // The legality test of a candidate that the position before the move does not answer. The king's safety
