@@ -2,15 +2,21 @@
 
 #include <QIcon>
 
+#include "app/game_opponent.h"
 #include "app/shell_registration.h"
 #include "framework/view.h"
+#include "view/board_view.h"
 
-CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view, QWidget* parent)
+CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view,
+                         CUserPrompts* prompts, QWidget* parent)
     : CMDIChildWnd(docTemplate, document, view, parent) {
   setWindowIcon(DocumentIcon());
   if (view != nullptr && view->whatsThis().isEmpty()) {
     view->setWhatsThis(
         tr("The board of this game. Click one of your pieces, then the point it should go to."));
+  }
+  if (auto* board = qobject_cast<CNARDUView*>(view); board != nullptr && board->GetDocument() != nullptr) {
+    m_opponent = new CGameOpponent(board, prompts, this);
   }
 }
 

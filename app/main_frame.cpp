@@ -25,6 +25,7 @@
 #include <QWhatsThis>
 
 #include "app/child_frame.h"
+#include "app/game_menu.h"
 #include "app/help.h"
 #include "app/shell_registration.h"
 #include "framework/document.h"
@@ -79,6 +80,7 @@ bool CMainFrame::LoadFrame() {
   setAcceptDrops(true);
 
   CreateActions();
+  m_gameCommands = new CGameMenu(this, m_template);
   if (!CreateToolBar() || !CreateStatusBar()) return false;
   CreateMenus();
 
@@ -360,8 +362,10 @@ void CMainFrame::CreateMenus() {
   connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
   UpdateWindowMenu();
 
-  m_mainMenus = {m_mainFileMenu, makeViewMenu(), makeHelpMenu()};
-  m_gameMenus = {m_gameFileMenu, editMenu, makeViewMenu(), m_windowMenu, makeHelpMenu()};
+  // The Game menu stands between Edit and View (after File while no game is open).
+  m_mainMenus = {m_mainFileMenu, m_gameCommands->MakeMenu(this), makeViewMenu(), makeHelpMenu()};
+  m_gameMenus = {m_gameFileMenu, editMenu,     m_gameCommands->MakeMenu(this),
+                 makeViewMenu(), m_windowMenu, makeHelpMenu()};
 
   // Made after the menus, so that it goes after them when the frame is destroyed.
   auto* menuStyle = new CMenuStyle;
@@ -468,6 +472,7 @@ void CMainFrame::UpdateFrame() {
     }
   }
   a.editUndo->setEnabled(board != nullptr && board->CanUndo());
+  m_gameCommands->Update();
 
   disconnect(m_titleConnection);
   if (active) {

@@ -80,8 +80,9 @@ bool CEngineConnection::SetOption(const QString& name, const QString& value) {
   const CEngineOption* option = FindOption(name);
   if (option == nullptr || m_process == nullptr || m_state == State::kFailed) return false;
   if (m_protocol == EngineProtocol::kUcci) {
-    Send(option->type == QLatin1String("button") ? QStringLiteral("setoption %1").arg(option->name)
-                                                 : QStringLiteral("setoption %1 %2").arg(option->name, value));
+    Send(option->type == QLatin1String("button")
+             ? QStringLiteral("setoption %1").arg(option->name)
+             : QStringLiteral("setoption %1 %2").arg(option->name, value));
   } else if (option->type == QLatin1String("button")) {
     Send(QStringLiteral("setoption name %1").arg(option->name));
   } else {
@@ -210,7 +211,8 @@ void CEngineConnection::OnLine(const QString& line) {
       if (first == QLatin1String("info")) {
         if (std::optional<CEngineInfo> parsed = ParseInfoLine(line, RankBaseOf())) emit info(*parsed);
       } else if (first == QLatin1String("bestmove") || first == QLatin1String("nobestmove")) {
-        const QString text = first == QLatin1String("bestmove") ? line.section(QLatin1Char(' '), 1, 1) : QString();
+        const QString text =
+            first == QLatin1String("bestmove") ? line.section(QLatin1Char(' '), 1, 1) : QString();
         m_timer.stop();
         Move move = kNoMove;
         if (!text.isEmpty() && text != QLatin1String("(none)") && text != QLatin1String("none") &&
@@ -256,7 +258,8 @@ void CEngineConnection::OnTimeout() {
                .arg(Name(), Seconds(m_timeouts.handshakeMs)));
       return;
     case Wait::kReady:
-      Fail(tr("The engine %1 did not answer isready within %2 seconds.").arg(Name(), Seconds(m_timeouts.readyMs)));
+      Fail(tr("The engine %1 did not answer isready within %2 seconds.")
+               .arg(Name(), Seconds(m_timeouts.readyMs)));
       return;
     case Wait::kMove:
       Stop();
@@ -282,8 +285,9 @@ void CEngineConnection::OnFinished(int exitCode, QProcess::ExitStatus status) {
   if (m_quitting || m_state == State::kFailed) return;
   OnReadyRead();
   if (m_state == State::kFailed) return;
-  Fail(status == QProcess::CrashExit ? tr("The engine %1 crashed.").arg(Name())
-                                     : tr("The engine %1 ended unexpectedly (exit code %2).").arg(Name()).arg(exitCode));
+  Fail(status == QProcess::CrashExit
+           ? tr("The engine %1 crashed.").arg(Name())
+           : tr("The engine %1 ended unexpectedly (exit code %2).").arg(Name()).arg(exitCode));
 }
 
 void CEngineConnection::Fail(const QString& message) {

@@ -50,7 +50,8 @@ QList<CEngineEntry> LoadEngineList() {
     entry.protocol = ProtocolFromKey(settings.value(QStringLiteral("protocol")).toString());
     entry.optionLines = settings.value(QStringLiteral("optionLines")).toStringList();
     const QVariantMap values = settings.value(QStringLiteral("options")).toMap();
-    for (auto it = values.cbegin(); it != values.cend(); ++it) entry.options[it.key()] = it.value().toString();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+      entry.options[it.key()] = it.value().toString();
     if (!entry.path.isEmpty()) engines << entry;
   }
   settings.endArray();
@@ -150,8 +151,8 @@ bool ProbeEngine(const QString& path, CEngineEntry* entry, QString* error) {
 QString NarduEnginePath() {
   if (!NarduEngineOverride().isEmpty()) return NarduEngineOverride();
   const QString folder = QCoreApplication::applicationDirPath();
-  for (const QString& candidate : {folder + QStringLiteral("/nardu-engine"),
-                                   folder + QStringLiteral("/../engine/nardu-engine")}) {
+  for (const QString& candidate :
+       {folder + QStringLiteral("/nardu-engine"), folder + QStringLiteral("/../engine/nardu-engine")}) {
     if (IsProgram(candidate)) return QDir::cleanPath(candidate);
   }
   return QStandardPaths::findExecutable(QStringLiteral("nardu-engine"));

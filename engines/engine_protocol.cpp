@@ -190,7 +190,8 @@ QString PositionCommand(const CGameLine& line, EngineProtocol protocol) {
   if (line.startFen.isEmpty() && protocol != EngineProtocol::kUcci) {
     command += QStringLiteral("startpos");
   } else {
-    command += QStringLiteral("fen ") + (line.startFen.isEmpty() ? QString::fromLatin1(kStartFen) : line.startFen);
+    command +=
+        QStringLiteral("fen ") + (line.startFen.isEmpty() ? QString::fromLatin1(kStartFen) : line.startFen);
   }
   if (!line.moves.isEmpty()) {
     command += QStringLiteral(" moves");

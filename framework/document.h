@@ -28,6 +28,11 @@ class CDocument : public QObject {
   // says why and the document is left as it was.
   virtual bool LoadFromBytes(const QByteArray& bytes, QString* error);
 
+  // Called by the document template once the document has been read from `path`, and after it has been
+  // written to `path`, for what a document keeps beside its file.
+  virtual void OnDocumentOpened(const QString& path);
+  virtual void OnDocumentSaved(const QString& path);
+
   void SetModifiedFlag(bool modified = true) { m_modified = modified; }
   bool IsModified() const { return m_modified; }
 

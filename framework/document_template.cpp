@@ -207,6 +207,7 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
   document->SetPathName(normal);
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
+  document->OnDocumentOpened(normal);
   CreateNewFrame(document);
   NoteFileUsed(normal);
   return document;
@@ -304,6 +305,7 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
   document->SetPathName(normal);
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
+  document->OnDocumentSaved(normal);
   NoteFileUsed(normal);
   return true;
 }

@@ -53,9 +53,9 @@ class EnginesTest : public QObject {
       int from, to;  // -1: refused
     };
     const Case cases[] = {
-        {"h2e2", 0, 70, 67},  {"h3e3", 1, 70, 67},   {"e0e1", 0, 85, 76}, {"e1e2", 1, 85, 76},
-        {"a9a10", 1, 9, 0},   {"a10a9", 1, 0, 9},    {"a10a9", 0, -1, -1}, {"e0e1", 1, -1, -1},
-        {"j1a1", 0, -1, -1},  {"a1", 0, -1, -1},     {"a1a1", 0, -1, -1},  {"H2E2", 0, 70, 67},
+        {"h2e2", 0, 70, 67}, {"h3e3", 1, 70, 67}, {"e0e1", 0, 85, 76},  {"e1e2", 1, 85, 76},
+        {"a9a10", 1, 9, 0},  {"a10a9", 1, 0, 9},  {"a10a9", 0, -1, -1}, {"e0e1", 1, -1, -1},
+        {"j1a1", 0, -1, -1}, {"a1", 0, -1, -1},   {"a1a1", 0, -1, -1},  {"H2E2", 0, 70, 67},
     };
     for (const Case& c : cases) {
       const std::optional<Move> move = ParseEngineMove(QString::fromLatin1(c.text), c.rankBase);
@@ -70,7 +70,9 @@ class EnginesTest : public QObject {
 
   void InfoAndOptionLines() {
     std::optional<CEngineInfo> info = ParseInfoLine(
-        QStringLiteral("info depth 12 seldepth 20 multipv 1 score cp -35 nodes 123456 nps 9 time 812 pv h3e3 h10g8 zz"), 1);
+        QStringLiteral(
+            "info depth 12 seldepth 20 multipv 1 score cp -35 nodes 123456 nps 9 time 812 pv h3e3 h10g8 zz"),
+        1);
     QVERIFY(info);
     QCOMPARE(info->depth, 12);
     QVERIFY(info->hasScore && !info->mate);
@@ -90,7 +92,8 @@ class EnginesTest : public QObject {
     QVERIFY(option && option->name == QLatin1String("Skill Level") && option->type == QLatin1String("spin"));
     QCOMPARE(option->min, -20);
     QCOMPARE(option->max, 20);
-    option = ParseOptionLine(QStringLiteral("option name Style type combo default Two Words var One var Two Words"));
+    option = ParseOptionLine(
+        QStringLiteral("option name Style type combo default Two Words var One var Two Words"));
     QVERIFY(option && option->defaultValue == QLatin1String("Two Words"));
     QCOMPARE(option->choices, QStringList({QStringLiteral("One"), QStringLiteral("Two Words")}));
     option = ParseOptionLine(QStringLiteral("option name SyzygyPath type string default <empty>"));
@@ -119,7 +122,8 @@ class EnginesTest : public QObject {
     QCOMPARE(int(game->PlayTurn(3, 12, GAME_HUMAN_TURN)), int(TURN_PLAYED));  // d9d8
     const CGameLine line = GameLineOf(*game);
     QCOMPARE(line.startFen, QString::fromLatin1(fen));
-    QCOMPARE(PositionCommand(line, EngineProtocol::kUci), QStringLiteral("position fen %1 moves d9d8").arg(fen));
+    QCOMPARE(PositionCommand(line, EngineProtocol::kUci),
+             QStringLiteral("position fen %1 moves d9d8").arg(fen));
   }
 
   // nardu-engine and fairy-stockfish are found out by asking, and play legal moves in their coordinates.
@@ -129,22 +133,24 @@ class EnginesTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::newRow("nardu-engine") << QStringLiteral(NARDU_ENGINE_PROGRAM) << int(EngineProtocol::kUci)
                                   << QStringLiteral("NARDU");
-    QTest::newRow("fairy-stockfish") << QString::fromLatin1(kFairyStockfish) << int(EngineProtocol::kUciVariant)
-                                     << QStringLiteral("Fairy-Stockfish");
-    QTest::newRow("fake UCCI engine") << QStringLiteral(NARDU_FAKE_ENGINE " ucci") << int(EngineProtocol::kUcci)
-                                      << QStringLiteral("Fake UCCI Engine");
+    QTest::newRow("fairy-stockfish") << QString::fromLatin1(kFairyStockfish)
+                                     << int(EngineProtocol::kUciVariant) << QStringLiteral("Fairy-Stockfish");
+    QTest::newRow("fake UCCI engine") << QStringLiteral(NARDU_FAKE_ENGINE " ucci")
+                                      << int(EngineProtocol::kUcci) << QStringLiteral("Fake UCCI Engine");
   }
   void RealEnginesHandshakeAndPlay() {
     QFETCH(QString, program);
     QFETCH(int, protocol);
     QFETCH(QString, name);
-    if (program == QLatin1String(kFairyStockfish) && !QFileInfo::exists(program)) QSKIP("fairy-stockfish is not installed");
+    if (program == QLatin1String(kFairyStockfish) && !QFileInfo::exists(program))
+      QSKIP("fairy-stockfish is not installed");
     // The fake engine takes its behaviour from the environment.
     CEngineConnection connection;
     const QStringList words = program.split(QLatin1Char(' '));
     if (words.size() > 1) qputenv("NARDU_FAKE_BEHAVIOUR", words[1].toLatin1());
     // Options the engine does not offer are skipped; nardu-engine leaves its book for a search here.
-    connection.Start(words[0], EngineProtocol::kUnknown, {{QStringLiteral("OwnBook"), QStringLiteral("false")}});
+    connection.Start(words[0], EngineProtocol::kUnknown,
+                     {{QStringLiteral("OwnBook"), QStringLiteral("false")}});
     QString failure;
     QVERIFY2(WaitUntilReady(connection, &failure), qPrintable(failure));
     qunsetenv("NARDU_FAKE_BEHAVIOUR");
@@ -171,14 +177,22 @@ class EnginesTest : public QObject {
   void FaultsEndInAMessage_data() {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("silent") << "silent" << "did not answer its handshake";
-    QTest::newRow("garbage") << "garbage" << "did not answer its handshake";
-    QTest::newRow("no readyok") << "no-ready" << "did not answer isready";
-    QTest::newRow("crash in a search") << "crash-at" << "crashed";
-    QTest::newRow("exit in a search") << "exit-at" << "ended unexpectedly (exit code 3)";
-    QTest::newRow("hang in a search") << "hang-at" << "not even after stop";
-    QTest::newRow("unreadable move") << "unreadable-at" << "sent a move that cannot be read: x9y9";
-    QTest::newRow("no such program") << "" << "could not be started";
+    QTest::newRow("silent") << "silent"
+                            << "did not answer its handshake";
+    QTest::newRow("garbage") << "garbage"
+                             << "did not answer its handshake";
+    QTest::newRow("no readyok") << "no-ready"
+                                << "did not answer isready";
+    QTest::newRow("crash in a search") << "crash-at"
+                                       << "crashed";
+    QTest::newRow("exit in a search") << "exit-at"
+                                      << "ended unexpectedly (exit code 3)";
+    QTest::newRow("hang in a search") << "hang-at"
+                                      << "not even after stop";
+    QTest::newRow("unreadable move") << "unreadable-at"
+                                     << "sent a move that cannot be read: x9y9";
+    QTest::newRow("no such program") << ""
+                                     << "could not be started";
   }
   void FaultsEndInAMessage() {
     QFETCH(QString, behaviour);
@@ -187,7 +201,8 @@ class EnginesTest : public QObject {
     QSignalSpy failed(&connection, &CEngineConnection::failed);
     QSignalSpy ready(&connection, &CEngineConnection::ready);
     qputenv("NARDU_FAKE_BEHAVIOUR", behaviour.toLatin1());
-    connection.Start(behaviour.isEmpty() ? QStringLiteral("/nonexistent/engine") : QStringLiteral(NARDU_FAKE_ENGINE));
+    connection.Start(behaviour.isEmpty() ? QStringLiteral("/nonexistent/engine")
+                                         : QStringLiteral(NARDU_FAKE_ENGINE));
     QVERIFY(WaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }));
     if (!ready.isEmpty()) {
       auto game = std::make_unique<CGame>();
@@ -199,9 +214,10 @@ class EnginesTest : public QObject {
     QCOMPARE(failed.size(), 1);
     const QString message = failed.first().first().toString();
     QVERIFY2(message.contains(expected), qPrintable(message));
-    QVERIFY2(message.contains(behaviour.isEmpty() ? QStringLiteral("engine") : QStringLiteral("fake_engine")) ||
-                 message.contains(QStringLiteral("Fake Engine")),
-             qPrintable(message));
+    QVERIFY2(
+        message.contains(behaviour.isEmpty() ? QStringLiteral("engine") : QStringLiteral("fake_engine")) ||
+            message.contains(QStringLiteral("Fake Engine")),
+        qPrintable(message));
     QCOMPARE(int(connection.GetState()), int(CEngineConnection::State::kFailed));
     // Nothing further comes from an ended engine.
     QTest::qWait(100);

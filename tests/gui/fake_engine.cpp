@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   const std::string behaviour =
       argc > 1 ? argv[1] : (fromEnvironment != nullptr && *fromEnvironment != 0 ? fromEnvironment : "good");
   const char* atFromEnvironment = std::getenv("NARDU_FAKE_AT");
-  const int at = argc > 2 ? std::atoi(argv[2]) : (atFromEnvironment != nullptr ? std::atoi(atFromEnvironment) : 1);
+  const int at =
+      argc > 2 ? std::atoi(argv[2]) : (atFromEnvironment != nullptr ? std::atoi(atFromEnvironment) : 1);
   const bool ucci = behaviour == "ucci";
   auto game = std::make_unique<CGame>();
   game->NewGame();
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
         move = Move{first.from, first.to};
       }
       Say("info depth 1 score cp 12 nodes 40 time 1 pv " + MoveName(move));
-      Say(move.from == -1 ? std::string(ucci ? "nobestmove" : "bestmove (none)") : "bestmove " + MoveName(move));
+      Say(move.from == -1 ? std::string(ucci ? "nobestmove" : "bestmove (none)")
+                          : "bestmove " + MoveName(move));
     } else if (line == "quit") {
       if (ucci) Say("bye");
       return 0;
