@@ -178,6 +178,12 @@ void CGameMenu::ApplyOpponent(const COpponent& opponent) {
   // Every window of the game takes it up; the one that waits for a move asks the new opponent.
   for (CMDIChildWnd* each : m_template->FramesOf(document)) {
     if (auto* child = qobject_cast<CChildFrame*>(each); child != nullptr && child->Opponent() != nullptr) {
+      // Also when the opponent is the same as before: an engine that failed is started again.
+      child->Opponent()->ApplySetup();
+    }
+  }
+  for (CMDIChildWnd* each : m_template->FramesOf(document)) {
+    if (auto* child = qobject_cast<CChildFrame*>(each); child != nullptr && child->Opponent() != nullptr) {
       child->Opponent()->ResumeComputerMove();
       break;
     }

@@ -117,6 +117,7 @@ void CGameOpponent::ApplySetup() {
   m_view->SetComputerElsewhere(!m_opponent.IsClassic());
   if (m_opponent.IsClassic()) {
     EndEngine();
+    m_failed = false;
   } else if (!sameEngine) {
     EndEngine();
     StartEngine();
@@ -131,6 +132,7 @@ void CGameOpponent::ResumeComputerMove() {
 }
 
 void CGameOpponent::StartEngine() {
+  m_failed = false;
   const QString program = m_opponent.enginePath.isEmpty() ? NarduEnginePath() : m_opponent.enginePath;
   if (program.isEmpty()) {
     OnEngineFailed(tr("NARDU's engine program nardu-engine was not found beside NARDU or on the PATH."));
@@ -200,6 +202,12 @@ void CGameOpponent::OnEngineReady() {
 }
 
 void CGameOpponent::OnMoveRequested() {
+  if (m_engine == nullptr && m_failed) {
+    // The engine failed and was reported; the move waits for another opponent.
+    m_view->AbandonComputerMove();
+    ShowStatus(tr("Choose another opponent with Game > Opponent and Level... to go on."));
+    return;
+  }
   m_wanted = Want::kMove;
   if (m_engine == nullptr) StartEngine();
   SearchIfReady();
@@ -216,6 +224,7 @@ void CGameOpponent::RequestHint() {
   }
   m_wanted = Want::kHint;
   if (m_engine == nullptr) StartEngine();
+  if (m_engine == nullptr) return;
   ShowStatus(tr("%1 is looking for a hint…").arg(DefaultOpponentName(m_opponent)));
   SearchIfReady();
 }
@@ -269,6 +278,7 @@ void CGameOpponent::OnBestMove(Move move, const QString& text) {
 
 void CGameOpponent::OnEngineFailed(const QString& message) {
   EndEngine();
+  m_failed = true;
   m_wanted = Want::kNothing;
   m_view->AbandonComputerMove();
   ShowStatus(QString());

@@ -72,4 +72,5 @@ class CGameOpponent : public QObject {
   Want m_searching = Want::kNothing;  // what the running search is for
   bool m_ignoreAnswer = false;        // the running search's answer is no longer wanted
   bool m_reapply = false;             // the setup changed during a search
+  bool m_failed = false;              // the engine failed; nothing more is asked of it
 };
