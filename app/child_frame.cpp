@@ -4,6 +4,8 @@
 
 #include "app/shell_registration.h"
 #include "framework/view.h"
+#include "view/board_view.h"
+#include "view/game_pane.h"
 
 CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view, QWidget* parent)
     : CMDIChildWnd(docTemplate, document, view, parent) {
@@ -11,6 +13,11 @@ CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CV
   if (view != nullptr && view->whatsThis().isEmpty()) {
     view->setWhatsThis(
         tr("The board of this game. Click one of your pieces, then the point it should go to."));
+  }
+  // The board and, to its right, the move list.
+  if (auto* board = qobject_cast<CNARDUView*>(view)) {
+    m_pane = new CGamePane(board);
+    setWidget(m_pane);
   }
 }
 
