@@ -41,7 +41,8 @@ QString GameDescription(size_t index, const std::vector<CPgnTag>& tags) {
                                            black.isEmpty() ? QStringLiteral("?") : black);
   for (const char* name : {"Event", "Date", "Result"}) {
     const QString value = tag(name);
-    if (!value.isEmpty()) parts << value;
+    if (!value.isEmpty() && value != QLatin1String("*") && !value.startsWith(QLatin1String("????")))
+      parts << value;
   }
   return QStringLiteral("%1. %2").arg(index + 1).arg(parts.join(QStringLiteral(", ")));
 }
