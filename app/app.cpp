@@ -6,6 +6,7 @@
 
 #include "app/about_box.h"
 #include "app/child_frame.h"
+#include "app/game_chooser.h"
 #include "app/game_opponent.h"
 #include "app/main_frame.h"
 #include "app/shell_registration.h"
@@ -54,6 +55,8 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
 CNARDUApp::CNARDUApp(QObject* parent) : QObject(parent) {}
 
 CNARDUApp::~CNARDUApp() {
+  // The chooser names the main window, which goes now.
+  CNARDUDoc::SetGameChooser(nullptr);
   // The game windows go with the main window, before the documents they show.
   m_mainFrame.reset();
   delete m_template;
@@ -95,6 +98,7 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
       [](CDocument* document) { return new CNARDUView(static_cast<CNARDUDoc*>(document)); });
   m_template->SetPrompts(m_prompts);
   m_template->SetRecentFileList(m_recentFiles.get());
+  m_template->SetOtherFormats({tr("PGN Files (*.pgn)")});
 
   m_mainFrame = std::make_unique<CMainFrame>(m_template, m_printer.get());
   if (!m_mainFrame->LoadFrame()) return false;
@@ -102,6 +106,8 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   m_template->SetMdiArea(m_mainFrame->MdiArea());
   m_template->SetDialogParent(m_mainFrame.get());
   connect(m_mainFrame.get(), &CMainFrame::aboutRequested, this, &CNARDUApp::OnAppAbout);
+  CNARDUDoc::SetGameChooser(
+      [frame = m_mainFrame.get()](const QStringList& games) { return CGameChooser::Choose(games, frame); });
 
   if (m_registerShell) {
     RegisterShellFileTypes(QCoreApplication::applicationFilePath(), UserDataHome(), m_runShellTools);

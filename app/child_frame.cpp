@@ -6,6 +6,7 @@
 #include "app/shell_registration.h"
 #include "framework/view.h"
 #include "view/board_view.h"
+#include "view/game_pane.h"
 
 CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view,
                          CUserPrompts* prompts, QWidget* parent)
@@ -15,8 +16,11 @@ CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CV
     view->setWhatsThis(
         tr("The board of this game. Click one of your pieces, then the point it should go to."));
   }
-  if (auto* board = qobject_cast<CNARDUView*>(view); board != nullptr && board->GetDocument() != nullptr) {
-    m_opponent = new CGameOpponent(board, prompts, this);
+  // The board and, to its right, the move list.
+  if (auto* board = qobject_cast<CNARDUView*>(view)) {
+    m_pane = new CGamePane(board);
+    setWidget(m_pane);
+    if (board->GetDocument() != nullptr) m_opponent = new CGameOpponent(board, prompts, this);
   }
 }
 

@@ -1,11 +1,12 @@
-// A game window inside the main window: the board view of one game, with the game's icon, always shown
-// maximised when the framework activates it, and the computer that plays in it.
+// A game window inside the main window: the board view of one game beside its move list, with the game's
+// icon, always shown maximised when the framework activates it, and the computer that plays in it.
 #pragma once
 
 #include "framework/mdi_child_frame.h"
 
 class CGameOpponent;
 class CUserPrompts;
+class CGamePane;
 
 class CChildFrame : public CMDIChildWnd {
   Q_OBJECT
@@ -19,9 +20,13 @@ class CChildFrame : public CMDIChildWnd {
   // Maximised, whatever show state was asked for.
   void ActivateFrame(Qt::WindowState state = Qt::WindowNoState) override;
 
+  // The board with the move list; null for a window without a board view.
+  CGamePane* Pane() const { return m_pane; }
+
   // The computer of this window's game; null for a view that is no board.
   CGameOpponent* Opponent() const { return m_opponent; }
 
  private:
+  CGamePane* m_pane = nullptr;
   CGameOpponent* m_opponent = nullptr;
 };

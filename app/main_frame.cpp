@@ -1,7 +1,9 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -27,11 +29,15 @@
 #include "app/child_frame.h"
 #include "app/game_menu.h"
 #include "app/help.h"
+#include "app/position_editor.h"
 #include "app/shell_registration.h"
+#include "document/nardu_doc.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/recent_file_list.h"
 #include "view/board_view.h"
+#include "view/game_pane.h"
+#include "view/game_text.h"
 
 namespace {
 
@@ -70,6 +76,7 @@ CMainFrame::~CMainFrame() {
   if (m_mdiArea != nullptr) disconnect(m_mdiArea, nullptr, this, nullptr);
   disconnect(m_undoConnection);
   disconnect(m_titleConnection);
+  disconnect(m_stateConnection);
 }
 
 bool CMainFrame::LoadFrame() {
@@ -181,7 +188,7 @@ void CMainFrame::CreateActions() {
     }
   });
 
-  // Nothing in the program handles Cut, Copy and Paste: they stay disabled, and so do their keys.
+  // Cut has nothing to take away from a game: it stays disabled, and so do its keys.
   a.editCut = MakeAction(tr("Cu&t"), tr("Cut the selection and put it on the Clipboard\nCut"), "edit-cut",
                          ":/toolbar/cut.png");
   a.editCut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
@@ -191,7 +198,17 @@ void CMainFrame::CreateActions() {
   a.editPaste =
       MakeAction(tr("&Paste"), tr("Insert Clipboard contents\nPaste"), "edit-paste", ":/toolbar/paste.png");
   a.editPaste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-  for (QAction* action : {a.editCut, a.editCopy, a.editPaste}) action->setEnabled(false);
+  a.editCut->setEnabled(false);
+  a.editCopy->setEnabled(false);
+  connect(a.editCopy, &QAction::triggered, this, &CMainFrame::OnEditCopy);
+  connect(a.editPaste, &QAction::triggered, this, &CMainFrame::OnEditPaste);
+  a.editCopyPosition = MakeAction(
+      tr("Copy P&osition"), tr("Copy the position on the board as FEN to the Clipboard\nCopy Position"));
+  a.editCopyPosition->setEnabled(false);
+  connect(a.editCopyPosition, &QAction::triggered, this, &CMainFrame::OnEditCopyPosition);
+  a.editSetUpPosition = MakeAction(tr("Set &Up Position..."),
+                                   tr("Set up a position and play it against the computer\nSet Up Position"));
+  connect(a.editSetUpPosition, &QAction::triggered, this, &CMainFrame::OnSetUpPosition);
 
   a.viewToolbar = MakeAction(tr("&Toolbar"), tr("Show or hide the toolbar\nToggle ToolBar"));
   a.viewToolbar->setCheckable(true);
@@ -200,6 +217,50 @@ void CMainFrame::CreateActions() {
   a.viewStatusBar->setCheckable(true);
   a.viewStatusBar->setChecked(true);
   connect(a.viewStatusBar, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+  a.viewMoveList =
+      MakeAction(tr("&Move List"), tr("Show or hide the list of moves beside the board\nMove List"));
+  a.viewMoveList->setCheckable(true);
+  a.viewMoveList->setChecked(CGamePane::MoveListShown());
+  connect(a.viewMoveList, &QAction::toggled, this, [this](bool on) {
+    CGamePane::SetMoveListShown(on);
+    ApplyViewSettings();
+  });
+  a.viewMarks = MakeAction(tr("Move M&arks"),
+                           tr("Show or hide the marks of the last move and of a king in check\nMove Marks"));
+  a.viewMarks->setCheckable(true);
+  a.viewMarks->setChecked(CNARDUView::MarksShown());
+  connect(a.viewMarks, &QAction::toggled, this, [this](bool on) {
+    CNARDUView::SetMarksShown(on);
+    ApplyViewSettings();
+  });
+  auto* notations = new QActionGroup(this);
+  const struct {
+    QAction** action;
+    QString text;
+    QString prompt;
+    MoveListNotation notation;
+  } kNotations[] = {
+      {&a.viewNotationChinese, tr("&Chinese Notation"), tr("Write the moves in Chinese notation\nChinese"),
+       MoveListNotation::CHINESE},
+      {&a.viewNotationWxf, tr("&WXF Notation"), tr("Write the moves in WXF notation\nWXF"),
+       MoveListNotation::WXF},
+      {&a.viewNotationIccs, tr("&ICCS Notation"), tr("Write the moves in ICCS coordinates\nICCS"),
+       MoveListNotation::ICCS},
+  };
+  for (const auto& entry : kNotations) {
+    QAction* action = MakeAction(entry.text, entry.prompt);
+    action->setCheckable(true);
+    action->setChecked(CurrentNotation() == entry.notation);
+    notations->addAction(action);
+    *entry.action = action;
+    const MoveListNotation notation = entry.notation;
+    connect(action, &QAction::triggered, this, [this, notation] {
+      SetCurrentNotation(notation);
+      ApplyViewSettings();
+    });
+  }
+  CNARDUDoc::SetPgnNotation(RecordNotation(CurrentNotation()));
 
   a.windowNew = MakeAction(tr("&New Window"), tr("Open another window for the active document\nNew Window"));
   connect(a.windowNew, &QAction::triggered, this, [this] {
@@ -276,6 +337,14 @@ bool CMainFrame::CreateStatusBar() {
     bar->addPermanentWidget(pane);
     m_indicators << pane;
   }
+  // Says "Check", or which earlier move the board shows; hidden when there is nothing to say.
+  m_statePane = new QLabel(bar);
+  m_statePane->setObjectName(QStringLiteral("statePane"));
+  m_statePane->setAlignment(Qt::AlignCenter);
+  m_statePane->setFrameShape(QFrame::Panel);
+  m_statePane->setFrameShadow(QFrame::Sunken);
+  m_statePane->hide();
+  bar->insertPermanentWidget(1, m_statePane);
   // The toolkit has no query for the lock keys; on X11 and Wayland every key event carries their state.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
@@ -342,12 +411,20 @@ void CMainFrame::CreateMenus() {
   editMenu->addAction(a.editUndo);
   editMenu->addSeparator();
   editMenu->addActions({a.editCut, a.editCopy, a.editPaste});
+  editMenu->addSeparator();
+  editMenu->addActions({a.editCopyPosition, a.editSetUpPosition});
 
   // The two sets show the same View and Help commands; a menu belongs to one set so that each set can be
   // read item by item.
-  auto makeViewMenu = [this, &a] {
+  auto makeViewMenu = [this, &a](bool withGame) {
     auto* menu = new QMenu(tr("&View"), this);
     menu->addActions({a.viewToolbar, a.viewStatusBar});
+    if (withGame) {
+      menu->addSeparator();
+      menu->addActions({a.viewMoveList, a.viewMarks});
+      menu->addSeparator();
+      menu->addActions({a.viewNotationChinese, a.viewNotationWxf, a.viewNotationIccs});
+    }
     return menu;
   };
   auto makeHelpMenu = [this, &a] {
@@ -363,9 +440,9 @@ void CMainFrame::CreateMenus() {
   UpdateWindowMenu();
 
   // The Game menu stands between Edit and View (after File while no game is open).
-  m_mainMenus = {m_mainFileMenu, m_gameCommands->MakeMenu(this), makeViewMenu(), makeHelpMenu()};
-  m_gameMenus = {m_gameFileMenu, editMenu,     m_gameCommands->MakeMenu(this),
-                 makeViewMenu(), m_windowMenu, makeHelpMenu()};
+  m_mainMenus = {m_mainFileMenu, m_gameCommands->MakeMenu(this), makeViewMenu(false), makeHelpMenu()};
+  m_gameMenus = {m_gameFileMenu,     editMenu,     m_gameCommands->MakeMenu(this),
+                 makeViewMenu(true), m_windowMenu, makeHelpMenu()};
 
   // Made after the menus, so that it goes after them when the frame is destroyed.
   auto* menuStyle = new CMenuStyle;
@@ -457,7 +534,7 @@ void CMainFrame::UpdateFrame() {
   CChildFrame* frame = ActiveFrame();
   const bool active = frame != nullptr;
   for (QAction* action : {a.fileClose, a.fileSave, a.fileSaveAs, a.filePrint, a.filePrintPreview, a.windowNew,
-                          a.windowCascade, a.windowTile, a.windowArrange}) {
+                          a.windowCascade, a.windowTile, a.windowArrange, a.editCopy, a.editCopyPosition}) {
     action->setEnabled(active);
   }
 
@@ -474,11 +551,76 @@ void CMainFrame::UpdateFrame() {
   a.editUndo->setEnabled(board != nullptr && board->CanUndo());
   m_gameCommands->Update();
 
+  disconnect(m_stateConnection);
+  if (board != nullptr)
+    m_stateConnection = connect(board, &CNARDUView::stateTextChanged, this, &CMainFrame::ShowStateText);
+  ShowStateText(board != nullptr ? board->StateText() : QString());
+
   disconnect(m_titleConnection);
   if (active) {
     m_titleConnection = connect(frame, &QWidget::windowTitleChanged, this, [this] { UpdateFrame(); });
   }
   setWindowTitle(FrameTitle());
+}
+
+void CMainFrame::ShowStateText(const QString& text) {
+  m_statePane->setText(text);
+  m_statePane->setVisible(!text.isEmpty());
+}
+
+void CMainFrame::ApplyViewSettings() {
+  CNARDUDoc::SetPgnNotation(RecordNotation(CurrentNotation()));
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    if (auto* frame = qobject_cast<CChildFrame*>(window); frame != nullptr && frame->Pane() != nullptr)
+      frame->Pane()->ApplySettings();
+  }
+  if (auto* board = qobject_cast<CNARDUView*>(ActiveView())) ShowStateText(board->StateText());
+}
+
+void CMainFrame::OnEditCopy() {
+  auto* document = qobject_cast<CNARDUDoc*>(ActiveDocument());
+  if (document == nullptr) return;
+  QApplication::clipboard()->setText(document->PgnText(RecordNotation(CurrentNotation())));
+}
+
+void CMainFrame::OnEditCopyPosition() {
+  auto* board = qobject_cast<CNARDUView*>(ActiveView());
+  if (board == nullptr) return;
+  QApplication::clipboard()->setText(PositionFen(board->ShownPosition()));
+}
+
+void CMainFrame::OnEditPaste() {
+  OpenGameText(QApplication::clipboard()->text());
+}
+
+bool CMainFrame::OpenGameText(const QString& text) {
+  if (m_template == nullptr) return false;
+  CGameRecord record;
+  QString error;
+  if (!ReadPastedGame(text, &record, &error)) {
+    m_template->ReportError(error);
+    return false;
+  }
+  CDocument* document = m_template->NewDocumentFrom([this, &record](CDocument* made) {
+    QString why;
+    auto* game = qobject_cast<CNARDUDoc*>(made);
+    if (game == nullptr || !game->LoadRecord(record, &why)) {
+      m_template->ReportError(why);
+      return false;
+    }
+    // A game that came from outside is not saved anywhere yet.
+    made->SetModifiedFlag(true);
+    return true;
+  });
+  return document != nullptr;
+}
+
+void CMainFrame::OnSetUpPosition() {
+  QString fen;
+  if (auto* board = qobject_cast<CNARDUView*>(ActiveView())) fen = PositionFen(board->ShownPosition());
+  CPositionEditor editor(fen, this);
+  if (editor.exec() != QDialog::Accepted || editor.ChosenFen().isEmpty()) return;
+  OpenGameText(editor.ChosenFen());
 }
 
 void CMainFrame::OnFilePrint() {

@@ -43,8 +43,15 @@ class CMainFrame : public QMainWindow {
     QAction* editCut;
     QAction* editCopy;
     QAction* editPaste;
+    QAction* editCopyPosition;
+    QAction* editSetUpPosition;
     QAction* viewToolbar;
     QAction* viewStatusBar;
+    QAction* viewMoveList;
+    QAction* viewMarks;
+    QAction* viewNotationChinese;
+    QAction* viewNotationWxf;
+    QAction* viewNotationIccs;
     QAction* windowNew;
     QAction* windowCascade;
     QAction* windowTile;
@@ -74,6 +81,8 @@ class CMainFrame : public QMainWindow {
   const QList<QMenu*>& GameMenus() const { return m_gameMenus; }
   QLabel* MessagePane() const { return m_messagePane; }
   QList<QLabel*> IndicatorPanes() const { return m_indicators; }
+  // The pane before the indicators that says "Check" or which earlier move the board shows.
+  QLabel* StatePane() const { return m_statePane; }
 
   // The game window that commands act on, its document and its view; null without one.
   CChildFrame* ActiveFrame() const;
@@ -93,6 +102,17 @@ class CMainFrame : public QMainWindow {
   void OnHelp();
   void OnContextHelp();
   void OnArrangeIcons();
+  // Copy: the active game as PGN text in the chosen notation; Copy Position: the FEN of the position
+  // its board shows.
+  void OnEditCopy();
+  void OnEditCopyPosition();
+  // Paste: a PGN, a FEN or a list of moves from the clipboard opens as a new game window; anything else
+  // is refused with the reason and changes nothing.
+  void OnEditPaste();
+  // Opens a new game window on a text as Paste reads it; false (reported) when it is refused.
+  bool OpenGameText(const QString& text);
+  // The board editor; Play opens a new game window from its position.
+  void OnSetUpPosition();
   // Brings menus, enabled states and the title in line with the open games and the active window.
   void UpdateFrame();
 
@@ -120,6 +140,9 @@ class CMainFrame : public QMainWindow {
   void OnActiveFrameChanged(QMdiSubWindow* window);
   void ShowMenuSet(bool withGame);
   void UpdateLockIndicators(const QKeyEvent& event);
+  // Applies the View settings (move list, marks, notation) to every game window.
+  void ApplyViewSettings();
+  void ShowStateText(const QString& text);
 
   CMultiDocTemplate* m_template;
   QPrinter* m_printer;
@@ -127,6 +150,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_wndToolBar = nullptr;
   QLabel* m_messagePane = nullptr;
   QList<QLabel*> m_indicators;
+  QLabel* m_statePane = nullptr;
   Actions m_actions{};
   CGameMenu* m_gameCommands = nullptr;
   QList<QMenu*> m_mainMenus;
@@ -139,5 +163,6 @@ class CMainFrame : public QMainWindow {
   QPointer<QWidget> m_undoSource;
   QMetaObject::Connection m_undoConnection;
   QMetaObject::Connection m_titleConnection;
+  QMetaObject::Connection m_stateConnection;
   QPointer<CHelpDialog> m_helpDialog;
 };

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "view/game_text.h"
+
 namespace {
 
 // The translators in use, removed again by the next choice.
@@ -32,6 +34,8 @@ QString InstallTranslations(const QStringList& uiLanguages) {
   translators.clear();
 
   const QString choice = ChooseTranslation(uiLanguages);
+  // The default notation of the move lists and the Chinese script follow the language.
+  SetProgramLanguage(choice);
   if (choice.isEmpty()) return choice;
   // The program's own texts are built into it; Qt's come with Qt and may be missing, which leaves the
   // standard dialogs in English.

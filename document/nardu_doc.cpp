@@ -1,15 +1,53 @@
 #include "document/nardu_doc.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariantMap>
+#include <memory>
 #include <vector>
 
 #include "document/archive.h"
 #include "document/saved_game.h"
 #include "framework/view.h"
+#include "record/pgn_reader.h"
+#include "record/pgn_writer.h"
 
 namespace {
+
+Notation s_pgnNotation = Notation::CHINESE;
+std::function<int(const QStringList&)> s_gameChooser;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString TranslatedRecordText(const char* text) {
+  return QCoreApplication::translate("CGameRecordText", text);
+}
+
+// One line of the game chooser: the players, the event, the date and the result, as far as the tags
+// give them.
+QString GameDescription(size_t index, const std::vector<CPgnTag>& tags) {
+  auto tag = [&tags](const char* name) {
+    for (const CPgnTag& pair : tags) {
+      if (pair.first == name && pair.second != "?" && !pair.second.empty()) return FromUtf8(pair.second);
+    }
+    return QString();
+  };
+  QStringList parts;
+  const QString red = tag("Red");
+  const QString black = tag("Black");
+  if (!red.isEmpty() || !black.isEmpty())
+    parts << QStringLiteral("%1 - %2").arg(red.isEmpty() ? QStringLiteral("?") : red,
+                                           black.isEmpty() ? QStringLiteral("?") : black);
+  for (const char* name : {"Event", "Date", "Result"}) {
+    const QString value = tag(name);
+    if (!value.isEmpty() && value != QLatin1String("*") && !value.startsWith(QLatin1String("????")))
+      parts << value;
+  }
+  return QStringLiteral("%1. %2").arg(index + 1).arg(parts.join(QStringLiteral(", ")));
+}
 
 // A text of the saved-game reader in the user's language.
 QString TranslatedRefusal(const char* text) {
@@ -133,8 +171,119 @@ bool CNARDUDoc::SaveToBytes(QByteArray* bytes, QString* error) {
 }
 
 bool CNARDUDoc::LoadFromBytes(const QByteArray& bytes, QString* error) {
-  CArchive archive(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-  return Serialize(archive, error);
+  const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (!LooksLikePgn(text)) {
+    CArchive archive(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    return Serialize(archive, error);
+  }
+  CPgnFile file;
+  CRecordRefusal why;
+  if (!file.Open(text, &why)) {
+    if (error != nullptr) *error = RecordRefusalText(why);
+    return false;
+  }
+  size_t index = 0;
+  if (file.GameCount() > 1 && s_gameChooser) {
+    QStringList games;
+    for (size_t i = 0; i < file.GameCount(); ++i) games << GameDescription(i, file.Game(i).tags);
+    const int chosen = s_gameChooser(games);
+    if (chosen < 0 || static_cast<size_t>(chosen) >= file.GameCount()) {
+      if (error != nullptr) *error = TranslatedRecordText("no game was chosen");
+      return false;
+    }
+    index = static_cast<size_t>(chosen);
+  }
+  CGameRecord record;
+  if (!file.ReadGame(index, &record, &why)) {
+    if (error != nullptr) *error = RecordRefusalText(why);
+    return false;
+  }
+  if (!LoadRecord(record, error)) return false;
+  m_wholeFile = file.GameCount() == 1;
+  return true;
+}
+
+bool CNARDUDoc::SaveToBytesAs(const QString& path, QByteArray* bytes, QString* error) {
+  if (QFileInfo(path).suffix().compare(QLatin1String("pgn"), Qt::CaseInsensitive) != 0)
+    return SaveToBytes(bytes, error);
+  *bytes = PgnText(s_pgnNotation).toUtf8();
+  m_wholeFile = true;
+  return true;
+}
+
+bool CNARDUDoc::LoadRecord(const CGameRecord& record, QString* error) {
+  auto game = std::make_unique<CGame>();
+  CRecordRefusal why;
+  if (!ReplayRecord(record, *game, -1, &why)) {
+    if (error != nullptr) *error = RecordRefusalText(why);
+    return false;
+  }
+  m_game = *game;
+  m_recordTags = record.tags;
+  UpdateAllViews(nullptr);
+  emit gameChanged();
+  return true;
+}
+
+QString CNARDUDoc::PgnText(Notation notation) const {
+  CGameRecord record = RecordOfGame(m_game);
+  std::string result = record.result;
+  // A resigned game is lost by the side that resigned.
+  if (m_setup.resignedColor != -1) result = m_setup.resignedColor == RED ? "0-1" : "1-0";
+  // The players of a game played here; a game read from PGN keeps the names it came with.
+  record.SetTag("Red", PlayerName(RED).toStdString());
+  record.SetTag("Black", PlayerName(BLACK).toStdString());
+  for (const CPgnTag& tag : m_recordTags) {
+    if (tag.first != "Result" && tag.first != "FEN" && tag.first != "Format" && tag.first != "Game")
+      record.SetTag(tag.first, tag.second);
+  }
+  record.SetTag("Result", result);
+  std::string pgn;
+  // A move that does not replay (a damaged game) is written in coordinates, which say exactly what was
+  // played.
+  if (!WritePgn(record, notation, &pgn)) WritePgn(record, Notation::ICCS, &pgn);
+  return FromUtf8(pgn);
+}
+
+void CNARDUDoc::SetPgnNotation(Notation notation) {
+  s_pgnNotation = notation;
+}
+
+void CNARDUDoc::SetGameChooser(std::function<int(const QStringList& games)> chooser) {
+  s_gameChooser = std::move(chooser);
+}
+
+QString CNARDUDoc::RecordRefusalText(const CRecordRefusal& refusal) {
+  static const char* const kReasons[] = {
+      QT_TRANSLATE_NOOP("CGameRecordText", "the text is no move in any notation"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the side to move has no such piece there"),
+      QT_TRANSLATE_NOOP("CGameRecordText",
+                        "the file holds only one such piece, so none is the front or rear one"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "several pieces fit the text"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the piece cannot make that move"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the move leaves the king attacked"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "a king has been taken, so no move can follow"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the game is longer than the longest game the program plays"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the start position is no playable position"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the PGN text is damaged"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the text holds no game"),
+      QT_TRANSLATE_NOOP("CGameRecordText", "the text is in no known encoding"),
+  };
+  static_assert(std::size(kReasons) == CRecordRefusal::REASON_COUNT);
+  QString text = refusal.reason >= 0 && refusal.reason < CRecordRefusal::REASON_COUNT
+                     ? TranslatedRecordText(kReasons[refusal.reason])
+                     : FromUtf8(refusal.ReasonText());
+  if (!refusal.detail.empty()) text += QStringLiteral(" (%1)").arg(FromUtf8(refusal.detail));
+  QStringList where;
+  if (refusal.game > 0) where << TranslatedRecordText("game %1").arg(refusal.game);
+  if (refusal.moveNumber > 0) {
+    QString move = TranslatedRecordText("move %1").arg(refusal.moveNumber);
+    if (refusal.color == RED || refusal.color == BLACK)
+      move += QStringLiteral(" (%1)").arg(TranslatedRecordText(refusal.color == RED ? "RED" : "BLACK"));
+    if (!refusal.moveText.empty()) move += QLatin1Char(' ') + FromUtf8(refusal.moveText);
+    where << move;
+  }
+  return where.isEmpty() ? text : where.join(QStringLiteral(", ")) + QStringLiteral(": ") + text;
 }
 
 // Posted, so that the computer starts only after the opened game has been shown.

@@ -3,8 +3,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "framework/document.h"
+#include "record/game_record.h"
+#include "record/move_text.h"
 #include "rules/game.h"
 
 class CArchive;
@@ -49,7 +54,29 @@ class CNARDUDoc : public CDocument {
 
   // The saved-game file, through Serialize.
   bool SaveToBytes(QByteArray* bytes, QString* error) override;
+  // Reads a saved game or, told by its content, a PGN: of a PGN with several games the chooser picks
+  // one.
   bool LoadFromBytes(const QByteArray& bytes, QString* error) override;
+  // A name ending in .pgn is written as PGN, in the notation set for PGN files; any other as a saved
+  // game.
+  bool SaveToBytesAs(const QString& path, QByteArray* bytes, QString* error) override;
+  // A game read out of a PGN collection is not the whole file.
+  bool IsWholeFile() const override { return m_wholeFile; }
+
+  // The game of a record: its start position and its moves replayed, each judged on the board. A record
+  // that does not replay is refused with the reason and leaves the game as it was. The record's tags are
+  // kept for the PGN written later.
+  bool LoadRecord(const CGameRecord& record, QString* error);
+  // The game as one PGN game in a notation, with the tags of the record it was read from.
+  QString PgnText(Notation notation) const;
+  // Why a record was refused, in the user's language.
+  static QString RecordRefusalText(const CRecordRefusal& refusal);
+
+  // The notation Save As writes PGN files in.
+  static void SetPgnNotation(Notation notation);
+  // Chooses one of the games of a PGN file from their descriptions ("Red - Black, Event, Date, Result"):
+  // the index, or -1 to cancel. Without a chooser the first game is read.
+  static void SetGameChooser(std::function<int(const QStringList& games)> chooser);
 
   // Called by the views after every change of the game (a move, a take-back); emits gameChanged.
   void NotifyGameChanged() { emit gameChanged(); }
@@ -76,4 +103,6 @@ class CNARDUDoc : public CDocument {
 
   bool m_computerMovePending = false;
   CGameSetup m_setup;
+  bool m_wholeFile = true;
+  std::vector<CPgnTag> m_recordTags;
 };

@@ -20,6 +20,10 @@ bool CDocument::LoadFromBytes(const QByteArray& /*bytes*/, QString* /*error*/) {
   return true;
 }
 
+bool CDocument::SaveToBytesAs(const QString& /*path*/, QByteArray* bytes, QString* error) {
+  return SaveToBytes(bytes, error);
+}
+
 void CDocument::AddView(CView* view) {
   if (view == nullptr || m_views.contains(view)) return;
   m_views.append(view);

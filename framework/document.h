@@ -27,6 +27,12 @@ class CDocument : public QObject {
   // Reads the document from the bytes of its file. False when it refuses them (a damaged file): *error
   // says why and the document is left as it was.
   virtual bool LoadFromBytes(const QByteArray& bytes, QString* error);
+  // The document as the bytes of a file at `path`, whose extension may choose one of the document type's
+  // other formats; the type's own format by default.
+  virtual bool SaveToBytesAs(const QString& path, QByteArray* bytes, QString* error);
+  // Whether the file just read holds exactly this document, so that Save may write it back there; a
+  // document read out of a collection does not, and is saved under a name of its own.
+  virtual bool IsWholeFile() const { return true; }
 
   // Called by the document template once the document has been read from `path`, and after it has been
   // written to `path`, for what a document keeps beside its file.

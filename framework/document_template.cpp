@@ -19,9 +19,9 @@ namespace {
 // The settings key of the folder the Open and Save As dialogs start in.
 constexpr char kDialogFolderKey[] = "File Dialogs/Folder";
 
-// A document file of this program is a few kilobytes; anything far bigger is not one and is not read
-// into memory.
-constexpr qint64 kLargestReadableFile = 1 << 20;
+// A saved game is a few kilobytes and a collection of games a few megabytes; anything far bigger is not
+// a document and is not read into memory.
+constexpr qint64 kLargestReadableFile = 64 << 20;
 
 QString Shown(const QString& path) {
   return QDir::toNativeSeparators(path);
@@ -141,6 +141,22 @@ CDocument* CMultiDocTemplate::OnFileNew() {
   return document;
 }
 
+CDocument* CMultiDocTemplate::NewDocumentFrom(const std::function<bool(CDocument*)>& setUp) {
+  CDocument* document = CreateDocument();
+  if (document == nullptr || !document->OnNewDocument()) {
+    delete document;
+    ReportError(tr("Failed to create empty document."));
+    return nullptr;
+  }
+  if (!setUp(document)) {
+    delete document;
+    return nullptr;
+  }
+  document->SetTitle(DocumentName() + QString::number(++m_untitledCount));
+  CreateNewFrame(document);
+  return document;
+}
+
 CDocument* CMultiDocTemplate::OnFileOpen() {
   if (m_prompts == nullptr) return nullptr;
   const QString path = m_prompts->AskOpenFileName(m_dialogParent, DialogFilter(), DialogFolder());
@@ -204,8 +220,13 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
 
   CDocument* document = ReadDocument(normal, error);
   if (document == nullptr) return nullptr;
-  document->SetPathName(normal);
-  document->SetTitle(QFileInfo(normal).fileName());
+  if (document->IsWholeFile()) {
+    document->SetPathName(normal);
+    document->SetTitle(QFileInfo(normal).fileName());
+  } else {
+    // One document out of a collection: Save must not write the collection over with it.
+    document->SetTitle(DocumentName() + QString::number(++m_untitledCount));
+  }
   document->SetModifiedFlag(false);
   document->OnDocumentOpened(normal);
   CreateNewFrame(document);
@@ -246,7 +267,9 @@ QString CMultiDocTemplate::DialogFolder() const {
 }
 
 QString CMultiDocTemplate::DialogFilter() const {
-  return FilterName() + QStringLiteral(";;") + tr("All Files (*)");
+  QStringList filters{FilterName()};
+  filters << m_otherFormats << tr("All Files (*)");
+  return filters.join(QStringLiteral(";;"));
 }
 
 void CMultiDocTemplate::AddToRecentFiles(const QString& path) {
@@ -269,7 +292,13 @@ bool CMultiDocTemplate::OnFileSaveAs(CDocument* document) {
   if (suggested.isEmpty()) suggested = document->GetTitle() + extension;
   QString path = m_prompts->AskSaveFileName(m_dialogParent, DialogFilter(), DialogFolder(), suggested);
   if (path.isEmpty()) return false;
-  if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+  bool known = path.endsWith(extension, Qt::CaseInsensitive);
+  for (const QString& filter : m_otherFormats) {
+    // The extension of a filter "Name (*.ext)".
+    const QString other = filter.section(QStringLiteral("(*"), 1).section(QLatin1Char(')'), 0, 0);
+    if (!other.isEmpty() && path.endsWith(other, Qt::CaseInsensitive)) known = true;
+  }
+  if (!known) path += extension;
   return DoSave(document, NormalPath(path));
 }
 
@@ -278,7 +307,7 @@ bool CMultiDocTemplate::OnFileSaveAs(CDocument* document) {
 bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
   QByteArray bytes;
   QString whyRefused;
-  if (!document->SaveToBytes(&bytes, &whyRefused)) {
+  if (!document->SaveToBytesAs(path, &bytes, &whyRefused)) {
     ReportError(NotSaved(path, whyRefused));
     return false;
   }

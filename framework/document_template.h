@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class CDocument;
@@ -39,6 +40,9 @@ class CMultiDocTemplate : public QObject {
   void SetPrompts(CUserPrompts* prompts) { m_prompts = prompts; }
   void SetRecentFileList(CRecentFileList* recentFiles) { m_recentFiles = recentFiles; }
   void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+  // The document type's other file formats, as filters of the file dialogs ("PGN Files (*.pgn)"): they
+  // follow the type's own filter, and a name saved with one of their extensions keeps it.
+  void SetOtherFormats(const QStringList& filters) { m_otherFormats = filters; }
 
   QString DocumentName() const { return Field(1); }
   QString FilterName() const { return Field(3); }
@@ -65,6 +69,9 @@ class CMultiDocTemplate : public QObject {
   bool OnFileClose(CDocument* document);
   // Another child window on the same document.
   CMDIChildWnd* CreateNewFrame(CDocument* document);
+  // A new untitled document set up by `setUp` (after OnNewDocument), in a new child window. When setUp
+  // refuses, nothing is made and null returned; setUp reports why itself.
+  CDocument* NewDocumentFrom(const std::function<bool(CDocument*)>& setUp);
 
   // Save, discard or cancel for a modified document; true unless it was cancelled or the save failed.
   bool SaveModified(CDocument* document);
@@ -75,6 +82,9 @@ class CMultiDocTemplate : public QObject {
   // Whether a child window may close: true unless it is its document's last window and the user cancels
   // the offer to save.
   bool CanCloseFrame(CMDIChildWnd* frame);
+
+  // Shows an error through the prompts, as the file commands report theirs.
+  void ReportError(const QString& message);
 
   // The child windows of a document, in the order of its views.
   QList<CMDIChildWnd*> FramesOf(CDocument* document) const;
@@ -103,7 +113,6 @@ class CMultiDocTemplate : public QObject {
   void ActivateFrame(CMDIChildWnd* frame);
   void UpdateFrameTitles(CDocument* document);
   void ForgetDocument(CDocument* document);
-  void ReportError(const QString& message);
   // The standard reports of a file that cannot be read, is not a document of this type, or cannot be
   // written, with the reason.
   QString NotReadable(const QString& path, const QString& reason) const;
@@ -111,6 +120,7 @@ class CMultiDocTemplate : public QObject {
   QString NotSaved(const QString& path, const QString& reason) const;
 
   QString m_documentType;
+  QStringList m_otherFormats;
   DocumentFactory m_makeDocument;
   FrameFactory m_makeFrame;
   ViewFactory m_makeView;

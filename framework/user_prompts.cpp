@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -11,7 +12,27 @@ QString CDialogPrompts::AskOpenFileName(QWidget* parent, const QString& filter, 
 
 QString CDialogPrompts::AskSaveFileName(QWidget* parent, const QString& filter, const QString& folder,
                                         const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggested), filter);
+  QString selected;
+  QString path =
+      QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggested), filter, &selected);
+  // The filter chosen decides the format: a name without an extension takes the filter's ("Name (*.ext)"),
+  // and a name with the extension of another of the filters has it replaced.
+  auto extensionOf = [](const QString& oneFilter) {
+    return oneFilter.section(QStringLiteral("(*"), 1).section(QLatin1Char(')'), 0, 0);
+  };
+  const QString extension = extensionOf(selected);
+  if (path.isEmpty() || !extension.startsWith(QLatin1Char('.'))) return path;
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.isEmpty()) return path + extension;
+  const QString dotted = QLatin1Char('.') + suffix;
+  if (dotted.compare(extension, Qt::CaseInsensitive) == 0) return path;
+  for (const QString& oneFilter : filter.split(QStringLiteral(";;"))) {
+    if (extensionOf(oneFilter).compare(dotted, Qt::CaseInsensitive) == 0) {
+      path.chop(dotted.size());
+      return path + extension;
+    }
+  }
+  return path;
 }
 
 CUserPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* parent, const QString& message) {

@@ -214,6 +214,27 @@ void CBoardRenderer::DrawPiece(QPainter& dc, int piece, int color, int16_t squar
   if (between) dc.restore();
 }
 
+void CBoardRenderer::DrawPointMark(QPainter& dc, int16_t square, const QColor& colour) {
+  const QRect cell = GetSquareRect(square);
+  if (cell.isEmpty()) return;
+  // Arms 6 pixels long and 2 thick from each corner of the 31 x 31 image: the disc's edge is at least
+  // 17 pixels from the image's centre along them, so they stay clear of a piece as well.
+  constexpr int kArm = 6;
+  constexpr int kThickness = 2;
+  const int left = cell.left();
+  const int top = cell.top();
+  const int right = left + kImageSize;
+  const int bottom = top + kImageSize;
+  for (const int x : {left, right - kArm}) {
+    dc.fillRect(QRect(x, top, kArm, kThickness), colour);
+    dc.fillRect(QRect(x, bottom - kThickness, kArm, kThickness), colour);
+  }
+  for (const int y : {top, bottom - kArm}) {
+    dc.fillRect(QRect(left, y, kThickness, kArm), colour);
+    dc.fillRect(QRect(right - kThickness, y, kThickness, kArm), colour);
+  }
+}
+
 const QList<QPixmap>* CBoardRenderer::ImagesFor(qreal devicePixelRatio) const {
   if (m_pImageList == nullptr || m_pImageList->isEmpty()) return nullptr;
   const int scale = static_cast<int>(std::ceil(devicePixelRatio - 1e-6));

@@ -22,6 +22,9 @@ class CBoardRenderer {
   // The halves of a point marker (the sides argument of DrawPointMarker).
   static constexpr int kMarkerLeft = 1;
   static constexpr int kMarkerRight = 2;
+  // The natural size of the board's window: the board rectangle with the same margin on every side.
+  static constexpr int kNaturalWidth = kBoardLeft * 2 + 9 * kCellWidth;
+  static constexpr int kNaturalHeight = kBoardTop * 2 + 10 * kCellHeight;
 
   virtual ~CBoardRenderer();
 
@@ -37,6 +40,10 @@ class CBoardRenderer {
   // One square's piece at the top-left corner of its cell; an empty square draws nothing, not even the
   // selection frame.
   void DrawPiece(QPainter& dc, int piece, int color, int16_t square, bool selected);
+  // Four small corner brackets in the corners of a square's piece image, outside its disc: they mark a
+  // point (the last move's ends, a king in check) without touching the grid lines or the point markers,
+  // which all lie within 9 pixels of the grid point. Drawn after the board, before the pieces.
+  void DrawPointMark(QPainter& dc, int16_t square, const QColor& colour);
 
   // Whether a client point answers to clicks: 16 <= x < 313 and 20 <= y < 340.
   bool IsOnBoard(QPoint point) const;

@@ -7,31 +7,239 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QToolBar>
+#include <algorithm>
+#include <cmath>
 
 #include "rules/game.h"
 #include "view/board_renderer.h"
 
-CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent) : CView(document, parent) {
+namespace {
+
+bool s_marksShown = true;
+
+const QColor kLastMoveMarkColour(0, 96, 255);
+const QColor kCheckMarkColour(230, 0, 0);
+
+bool IsSquare(int square) {
+  return square >= 0 && square < kSquareCount;
+}
+
+}  // namespace
+
+CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent)
+    : CView(document, parent), m_scratch(std::make_unique<CGame>()) {
   theBoardRenderer.Initialize();
   if (document != nullptr) {
     connect(document, &CNARDUDoc::gameChanged, this, [this] {
       SetHint(kNoMove);
       emit undoEnabledChanged(CanUndo());
+      OnGameChanged();
     });
   }
+  m_markedSquares = MarkedSquares();
+  m_stateText = StateText();
 }
 
 CNARDUView::~CNARDUView() = default;
 
 QSize CNARDUView::sizeHint() const {
-  return QSize(CBoardRenderer::kBoardLeft * 2 + 9 * CBoardRenderer::kCellWidth,
-               CBoardRenderer::kBoardTop * 2 + 10 * CBoardRenderer::kCellHeight);
+  return QSize(CBoardRenderer::kNaturalWidth, CBoardRenderer::kNaturalHeight);
+}
+
+// Below its natural size the board does not shrink: the window around it scrolls.
+QSize CNARDUView::minimumSizeHint() const {
+  return sizeHint();
+}
+
+bool CNARDUView::MarksShown() {
+  return s_marksShown;
+}
+
+void CNARDUView::SetMarksShown(bool shown) {
+  s_marksShown = shown;
+}
+
+CShownPosition CNARDUView::PositionAfter(const CGame& game, int count) {
+  CShownPosition position;
+  std::copy(std::begin(game.m_piece), std::end(game.m_piece), std::begin(position.piece));
+  std::copy(std::begin(game.m_color), std::end(game.m_color), std::begin(position.color));
+  position.side = game.m_side;
+  const int moveCount = std::clamp<int>(game.m_moveCount, 0, kMaxGameMoves);
+  count = std::clamp(count, 0, moveCount);
+  // As TakeBack does it: the taken piece comes back in the colour of the side to move before the swap.
+  for (int i = moveCount - 1; i >= count; --i) {
+    const HistoryRecord& record = game.m_moveHistory[i];
+    if (!IsSquare(record.from) || !IsSquare(record.to)) continue;
+    const uint8_t captured = record.captured >= PAWN && record.captured <= KING
+                                 ? static_cast<uint8_t>(record.captured)
+                                 : static_cast<uint8_t>(EMPTY);
+    position.piece[record.from] = position.piece[record.to];
+    position.color[record.from] = position.color[record.to];
+    position.piece[record.to] = captured;
+    position.color[record.to] = captured == EMPTY ? EMPTY : static_cast<uint8_t>(position.side);
+    position.side = static_cast<int16_t>(1 - position.side);
+  }
+  if (count > 0) {
+    const HistoryRecord& last = game.m_moveHistory[count - 1];
+    if (IsSquare(last.from) && IsSquare(last.to)) position.lastMove = Move{last.from, last.to};
+  }
+  return position;
+}
+
+bool CNARDUView::IsInCheck(const CShownPosition& position) const {
+  CGame& scratch = *m_scratch;
+  std::copy(std::begin(position.piece), std::end(position.piece), std::begin(scratch.m_piece));
+  std::copy(std::begin(position.color), std::end(position.color), std::begin(scratch.m_color));
+  if (position.side != RED && position.side != BLACK) return false;
+  scratch.m_side = position.side;
+  scratch.m_xside = static_cast<int16_t>(1 - position.side);
+  scratch.m_moveCount = 0;
+  scratch.LoadSearchBoard();
+  bool hasKing = false;
+  for (int square = 0; square < kSquareCount; ++square) {
+    if (scratch.m_piece[square] == KING && scratch.m_color[square] == position.side) hasKing = true;
+  }
+  return hasKing && scratch.IsKingAttacked(position.side);
+}
+
+int CNARDUView::ShownMoveCount() const {
+  if (GetDocument() == nullptr) return 0;
+  const int moveCount = GetDocument()->m_game.m_moveCount;
+  return m_shownMoveCount >= 0 && m_shownMoveCount < moveCount ? m_shownMoveCount : moveCount;
+}
+
+bool CNARDUView::IsViewingEarlierMove() const {
+  return GetDocument() != nullptr && m_shownMoveCount >= 0 &&
+         m_shownMoveCount < GetDocument()->m_game.m_moveCount;
+}
+
+void CNARDUView::ShowMoveCount(int count) {
+  if (GetDocument() == nullptr) return;
+  const int moveCount = GetDocument()->m_game.m_moveCount;
+  const int shown = count < 0 || count >= moveCount ? -1 : count;
+  if (shown == m_shownMoveCount) return;
+  m_shownMoveCount = shown;
+  // The selection belongs to the position being played.
+  m_selectedSquare = -1;
+  update();
+  m_markedSquares = MarkedSquares();
+  UpdateStateText();
+  emit shownMoveChanged(ShownMoveCount());
+}
+
+CShownPosition CNARDUView::ShownPosition() const {
+  if (GetDocument() == nullptr) return CShownPosition{};
+  return PositionAfter(GetDocument()->m_game, ShownMoveCount());
+}
+
+QString CNARDUView::StateText() const {
+  if (GetDocument() == nullptr) return QString();
+  if (IsViewingEarlierMove()) {
+    return tr("Viewing move %1 of %2").arg(ShownMoveCount()).arg(GetDocument()->m_game.m_moveCount);
+  }
+  if (IsInCheck(ShownPosition())) return tr("Check");
+  return QString();
+}
+
+void CNARDUView::UpdateStateText() {
+  const QString text = StateText();
+  if (text == m_stateText) return;
+  m_stateText = text;
+  emit stateTextChanged(text);
+}
+
+QList<int16_t> CNARDUView::MarkedSquares() const {
+  QList<int16_t> squares;
+  if (!s_marksShown || GetDocument() == nullptr) return squares;
+  const CShownPosition position = ShownPosition();
+  if (position.lastMove.from != -1) squares << position.lastMove.from << position.lastMove.to;
+  if (IsInCheck(position)) {
+    for (int16_t square = 0; square < kSquareCount; ++square) {
+      if (position.piece[square] == KING && position.color[square] == position.side) squares << square;
+    }
+  }
+  return squares;
+}
+
+// The cells that were marked and those marked now are repainted, so that no old mark stays behind.
+void CNARDUView::RepaintMarks() {
+  const QList<int16_t> now = MarkedSquares();
+  if (now == m_markedSquares) return;
+  const QList<int16_t> before = m_markedSquares;
+  m_markedSquares = now;
+  for (const int16_t square : before) RepaintSquare(square);
+  for (const int16_t square : now) RepaintSquare(square);
+}
+
+void CNARDUView::OnGameChanged() {
+  if (m_shownMoveCount >= 0 && m_shownMoveCount >= GetDocument()->m_game.m_moveCount) {
+    m_shownMoveCount = -1;
+    update();
+  }
+  RepaintMarks();
+  UpdateStateText();
+  emit shownMoveChanged(ShownMoveCount());
+}
+
+qreal CNARDUView::BoardScale() const {
+  const qreal scale = std::min(static_cast<qreal>(width()) / CBoardRenderer::kNaturalWidth,
+                               static_cast<qreal>(height()) / CBoardRenderer::kNaturalHeight);
+  return std::max<qreal>(1.0, scale);
+}
+
+// A larger board stands in the middle of the window's width, at its top.
+QPoint CNARDUView::BoardOffset() const {
+  const qreal scale = BoardScale();
+  if (scale == 1.0) return QPoint(0, 0);
+  const int boardWidth = static_cast<int>(std::floor(CBoardRenderer::kNaturalWidth * scale));
+  return QPoint(std::max(0, (width() - boardWidth) / 2), 0);
+}
+
+QPoint CNARDUView::ToBoardPoint(QPoint windowPoint) const {
+  const qreal scale = BoardScale();
+  const QPoint offset = BoardOffset();
+  return QPoint(static_cast<int>(std::floor((windowPoint.x() - offset.x()) / scale)),
+                static_cast<int>(std::floor((windowPoint.y() - offset.y()) / scale)));
+}
+
+QRect CNARDUView::ToWindowRect(const QRect& boardRect) const {
+  const qreal scale = BoardScale();
+  if (scale == 1.0) return boardRect;
+  const QPointF offset = BoardOffset();
+  const QRectF scaled(offset + QPointF(boardRect.left(), boardRect.top()) * scale,
+                      QSizeF(boardRect.width(), boardRect.height()) * scale);
+  return scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void CNARDUView::resizeEvent(QResizeEvent* event) {
+  CView::resizeEvent(event);
+  update();
+}
+
+void CNARDUView::PaintScaled(QPainter& painter) {
+  const qreal scale = BoardScale();
+  const qreal ratio = scale * devicePixelRatioF();
+  const QSize natural(CBoardRenderer::kNaturalWidth, CBoardRenderer::kNaturalHeight);
+  QImage image(QSize(static_cast<int>(std::ceil(natural.width() * ratio)),
+                     static_cast<int>(std::ceil(natural.height() * ratio))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(palette().color(backgroundRole()));
+  {
+    QPainter board(&image);
+    OnDraw(board);
+  }
+  painter.drawImage(QRectF(BoardOffset(), QSizeF(natural) * scale), image);
 }
 
 void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  OnDraw(painter);
+  if (BoardScale() == 1.0)
+    OnDraw(painter);
+  else
+    PaintScaled(painter);
   m_paintedOnce = true;
   if (m_computerMoveAfterPaint) {
     m_computerMoveAfterPaint = false;
@@ -42,16 +250,48 @@ void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
 void CNARDUView::OnDraw(QPainter& dc) {
   if (GetDocument() == nullptr) return;
   const CGame& game = GetDocument()->m_game;
-  if (!m_flipped) {
+  if (!s_marksShown && !IsViewingEarlierMove() && !m_flipped) {
     theBoardRenderer.Draw(dc, game.m_piece, game.m_color, m_selectedSquare);
-  } else {
-    uint8_t piece[kSquareCount];
-    uint8_t color[kSquareCount];
+    DrawHint(dc);
+    return;
+  }
+  CShownPosition position = ShownPosition();
+  if (m_flipped) {
+    // Drawn from BLACK's side: every point turned half round.
+    const CShownPosition upright = position;
     for (int16_t square = 0; square < kSquareCount; ++square) {
-      piece[DisplaySquare(square)] = game.m_piece[square];
-      color[DisplaySquare(square)] = game.m_color[square];
+      position.piece[DisplaySquare(square)] = upright.piece[square];
+      position.color[DisplaySquare(square)] = upright.color[square];
     }
-    theBoardRenderer.Draw(dc, piece, color, m_selectedSquare == -1 ? -1 : DisplaySquare(m_selectedSquare));
+    position.lastMove = Move{DisplaySquare(upright.lastMove.from), DisplaySquare(upright.lastMove.to)};
+  }
+  theBoardRenderer.DrawBoard(dc);
+  if (s_marksShown) {
+    if (position.lastMove.from != -1) {
+      theBoardRenderer.DrawPointMark(dc, position.lastMove.from, kLastMoveMarkColour);
+      theBoardRenderer.DrawPointMark(dc, position.lastMove.to, kLastMoveMarkColour);
+    }
+    if (IsInCheck(ShownPosition())) {
+      for (int16_t square = 0; square < kSquareCount; ++square) {
+        if (position.piece[square] == KING && position.color[square] == position.side)
+          theBoardRenderer.DrawPointMark(dc, square, kCheckMarkColour);
+      }
+    }
+  }
+  theBoardRenderer.DrawPieces(dc, position.piece, position.color,
+                              IsViewingEarlierMove() ? int16_t(-1) : DisplaySquare(m_selectedSquare));
+  if (IsViewingEarlierMove()) {
+    // Below the board, where the window's own background is: which move is shown.
+    const QRect below(
+        0, CBoardRenderer::kBoardTop + 10 * CBoardRenderer::kCellHeight + 2, CBoardRenderer::kNaturalWidth,
+        CBoardRenderer::kNaturalHeight - (CBoardRenderer::kBoardTop + 10 * CBoardRenderer::kCellHeight + 2));
+    dc.save();
+    QFont font = dc.font();
+    font.setPixelSize(11);
+    dc.setFont(font);
+    dc.setPen(QColor(128, 0, 0));
+    dc.drawText(below, Qt::AlignCenter, StateText());
+    dc.restore();
   }
   DrawHint(dc);
 }
@@ -107,8 +347,10 @@ void CNARDUView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void CNARDUView::OnLButtonDown(QPoint point) {
+void CNARDUView::OnLButtonDown(QPoint windowPoint) {
+  const QPoint point = ToBoardPoint(windowPoint);
   if (GetDocument() == nullptr || !theBoardRenderer.IsOnBoard(point)) return;
+  if (IsViewingEarlierMove()) return;
   CGame& game = GetDocument()->m_game;
   if (game.m_state != GAME_HUMAN_TURN) return;
   const int16_t square = DisplaySquare(theBoardRenderer.PointToSquare(point));
@@ -141,11 +383,17 @@ void CNARDUView::OnLButtonDown(QPoint point) {
 }
 
 void CNARDUView::PostComputerMove() {
+  m_computerMovePosted = true;
   PostCommand(ID_COMPUTER_MOVE);
+}
+
+void CNARDUView::RequestComputerMove() {
+  if (!m_computerMovePosted) PostComputerMove();
 }
 
 bool CNARDUView::OnCommand(int id) {
   if (id != ID_COMPUTER_MOVE) return CView::OnCommand(id);
+  m_computerMovePosted = false;
   OnComputerMove();
   return true;
 }
@@ -274,7 +522,7 @@ bool CNARDUView::CanUndo() const {
 
 void CNARDUView::RepaintSquare(int16_t square) {
   const QRect cell = theBoardRenderer.GetSquareRect(DisplaySquare(square));
-  if (!cell.isEmpty()) repaint(cell);
+  if (!cell.isEmpty()) repaint(ToWindowRect(cell));
 }
 
 void CNARDUView::RepaintSquareInAllViews(int16_t square) {
@@ -298,7 +546,73 @@ bool CNARDUView::OnPreparePrinting(QPrinter& printer) {
 void CNARDUView::PrintBoard(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
-  OnDraw(painter);
+  const QRect page = painter.viewport();
+  const int margin = page.width() / 40;
+  const QRect area = page.adjusted(margin, margin, -margin, -margin);
+
+  QFont titleFont = painter.font();
+  titleFont.setPixelSize(std::max(12, area.width() / 30));
+  QFont textFont = painter.font();
+  textFont.setPixelSize(std::max(9, area.width() / 50));
+
+  // The title: the document's name.
+  painter.setFont(titleFont);
+  const QString title = GetDocument() != nullptr ? GetDocument()->GetTitle() : QString();
+  const int titleHeight = painter.fontMetrics().height() * 3 / 2;
+  painter.drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignHCenter | Qt::AlignTop,
+                   title);
+
+  // The board across the page's width, or less when the page is short, drawn into an image at the
+  // printer's own resolution so that lines and pieces are as sharp as the printer prints.
+  const QSizeF natural(CBoardRenderer::kNaturalWidth, CBoardRenderer::kNaturalHeight);
+  const qreal scale =
+      std::min(area.width() / natural.width(), (area.height() - titleHeight) * 0.7 / natural.height());
+  const QSizeF boardSize = natural * std::max<qreal>(scale, 0.1);
+  const QRectF boardRect(area.left() + (area.width() - boardSize.width()) / 2, area.top() + titleHeight,
+                         boardSize.width(), boardSize.height());
+  const qreal ratio = std::max<qreal>(1.0, boardSize.width() / natural.width()) *
+                      std::max<qreal>(1.0, printer.resolution() / 96.0);
+  QImage image(QSize(static_cast<int>(std::ceil(natural.width() * ratio)),
+                     static_cast<int>(std::ceil(natural.height() * ratio))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  {
+    QPainter board(&image);
+    OnDraw(board);
+  }
+  painter.drawImage(boardRect, image);
+
+  // The moves below the board, in columns, continued on further pages.
+  const QStringList lines = m_moveLines ? m_moveLines() : QStringList();
+  painter.setFont(textFont);
+  const int lineHeight = painter.fontMetrics().height();
+  int longest = 0;
+  for (const QString& line : lines)
+    longest = std::max(longest, painter.fontMetrics().horizontalAdvance(line));
+  const int columnWidth = longest + painter.fontMetrics().horizontalAdvance(QStringLiteral("MMM"));
+  const int columns = std::max(1, columnWidth > 0 ? area.width() / columnWidth : 1);
+  int top = static_cast<int>(boardRect.bottom()) + lineHeight;
+  int index = 0;
+  while (index < lines.size()) {
+    const int rows = std::max(1, (area.bottom() - top) / lineHeight);
+    if ((area.bottom() - top) < lineHeight) {
+      printer.newPage();
+      top = area.top();
+      continue;
+    }
+    for (int column = 0; column < columns && index < lines.size(); ++column) {
+      for (int row = 0; row < rows && index < lines.size(); ++row, ++index) {
+        painter.drawText(QPoint(area.left() + column * columnWidth,
+                                top + row * lineHeight + painter.fontMetrics().ascent()),
+                         lines[index]);
+      }
+    }
+    if (index < lines.size()) {
+      printer.newPage();
+      top = area.top();
+    }
+  }
   painter.end();
 }
 

@@ -4,12 +4,22 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "document/nardu_doc.h"
 #include "framework/view.h"
 
 class QPainter;
 class QPrinter;
+
+// A position of a game as the board shows it: the points, the side to move and the move that led to it.
+struct CShownPosition {
+  uint8_t piece[kSquareCount];
+  uint8_t color[kSquareCount];
+  int16_t side = RED;
+  Move lastMove = kNoMove;
+};
 
 class CNARDUView : public CView {
   Q_OBJECT
@@ -22,6 +32,35 @@ class CNARDUView : public CView {
   CNARDUDoc* GetDocument() const { return static_cast<CNARDUDoc*>(CView::GetDocument()); }
   int16_t SelectedSquare() const { return m_selectedSquare; }
 
+  // The position after the first `count` moves of the game, found by taking the later moves back on a
+  // copy of the board (count is held to 0 .. the move count).
+  static CShownPosition PositionAfter(const CGame& game, int count);
+  // Whether the side to move in the position has its king attacked.
+  bool IsInCheck(const CShownPosition& position) const;
+
+  // How many of the game's moves the board shows: the move count while the game is played, fewer while
+  // an earlier move is viewed. A board that views an earlier move accepts no move.
+  int ShownMoveCount() const;
+  bool IsViewingEarlierMove() const;
+  // Shows the position after `count` moves; the move count (or more) returns to play.
+  void ShowMoveCount(int count);
+  CShownPosition ShownPosition() const;
+  // What the board's state is worth a word in the status bar: viewing an earlier move, check, or
+  // nothing.
+  QString StateText() const;
+
+  // The last move's points and a king in check are marked on every board unless this is turned off.
+  static bool MarksShown();
+  static void SetMarksShown(bool shown);
+
+  // The board keeps its natural size and grows with a larger window, keeping its proportions; the
+  // scale is 1 at the natural size and never below it.
+  qreal BoardScale() const;
+  QPoint BoardOffset() const;
+  // A point of the window in the board's natural coordinates, and a rectangle of those in the window's.
+  QPoint ToBoardPoint(QPoint windowPoint) const;
+  QRect ToWindowRect(const QRect& boardRect) const;
+
   // The board as the game holds it, with this view's selection.
   void OnDraw(QPainter& dc);
   void OnLButtonDown(QPoint point);
@@ -32,8 +71,13 @@ class CNARDUView : public CView {
 
   // The standard print dialog; false when it was cancelled.
   bool OnPreparePrinting(QPrinter& printer);
-  // Prints one page with the board at its screen pixel size (the printer is at screen resolution).
+  // Prints the title (the document's name) and the board across the page's width, drawn at the
+  // printer's resolution, then the moves below it in the notation of the move list, on as many pages as
+  // they need.
   void PrintBoard(QPrinter& printer);
+  // The moves as printed: numbered pairs, one a line. Given by the window that holds the move list;
+  // none by default.
+  void SetMoveLinesForPrinting(std::function<QStringList()> moveLines) { m_moveLines = std::move(moveLines); }
   // Print and Print Preview on the given printer, which keeps its settings from one use to the next.
   void OnFilePrint(QPrinter& printer);
   void OnFilePrintPreview(QPrinter& printer);
@@ -42,6 +86,7 @@ class CNARDUView : public CView {
   void OnUpdate(CView* sender, int hint) override;
 
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   // The computer's move (ID_COMPUTER_MOVE); posted, so that the human's move is painted first.
   void OnComputerMove();
@@ -67,17 +112,24 @@ class CNARDUView : public CView {
   bool PlayComputerMove(Move move);
   // No move is coming (the engine failed or was replaced); the game stays as it is, the computer to move.
   void AbandonComputerMove();
+  // Posts ID_COMPUTER_MOVE to this view unless this view has posted one that has not arrived yet.
+  void RequestComputerMove();
 
  signals:
   // Follows CanUndo after every change of the game, in whichever view it was made.
   void undoEnabledChanged(bool enabled);
   // The computer is to move, and its move is chosen elsewhere.
   void computerMoveRequested();
+  // The board shows another move of the game (ShownMoveCount), or the game changed under it.
+  void shownMoveChanged(int count);
+  // StateText changed.
+  void stateTextChanged(const QString& text);
 
  protected:
   bool OnCommand(int id) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Repaints the square here and in the document's other views.
@@ -94,14 +146,31 @@ class CNARDUView : public CView {
   int16_t DisplaySquare(int16_t square) const;
   void DrawHint(QPainter& dc);
   void SetWaiting(bool waiting);
+  // After every change of the game: the marks move, the shown move follows, the state text is renewed.
+  void OnGameChanged();
+  // The points marked on the board as it is drawn now: the last move's two ends and a king in check.
+  QList<int16_t> MarkedSquares() const;
+  void RepaintMarks();
+  void UpdateStateText();
+  // The board at a larger scale: drawn into an image at the window's resolution, then copied 1:1.
+  void PaintScaled(QPainter& painter);
 
   int16_t m_selectedSquare = -1;
   bool m_flipped = false;
   Move m_hint = kNoMove;
   bool m_computerElsewhere = false;
   bool m_waitingForComputer = false;
+  bool m_computerMovePosted = false;
   // A computer's move that arrived before the window had shown the game (a game read from a file) waits
   // for the first paint, so that the position is on screen while the computer thinks.
   bool m_paintedOnce = false;
   bool m_computerMoveAfterPaint = false;
+  // The moves shown while an earlier move is viewed; -1 while the game is played.
+  int m_shownMoveCount = -1;
+  QList<int16_t> m_markedSquares;
+  QString m_stateText;
+  std::function<QStringList()> m_moveLines;
+  // The check test works on a game object of its own, so that the real game's search board is never
+  // touched by painting.
+  std::unique_ptr<CGame> m_scratch;
 };

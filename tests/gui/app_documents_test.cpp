@@ -47,7 +47,8 @@ class AppDocumentsTest : public CStartedAppTest {
     m_prompts.m_saveAnswers << Path("first");
     QVERIFY(Docs()->OnFileSaveAs(Active()));
     QCOMPARE(m_prompts.m_suggestions.last(), QStringLiteral("NARDU2.nrd"));
-    QCOMPARE(m_prompts.m_filters.last(), QStringLiteral("NARDU Files (*.nrd);;All Files (*)"));
+    QCOMPARE(m_prompts.m_filters.last(),
+             QStringLiteral("NARDU Files (*.nrd);;PGN Files (*.pgn);;All Files (*)"));
     const QString saved = Path("first.nrd");
     QCOMPARE(QFileInfo(saved).size(), 188 + 8);
     QCOMPARE(Active()->GetTitle(), QStringLiteral("first.nrd"));
@@ -275,7 +276,7 @@ class AppDocumentsTest : public CStartedAppTest {
     const QByteArray bytes = ReadAll(valid);
     QVERIFY(!bytes.isEmpty());
     QVERIFY(QDir().mkpath(Path("folder.nrd")));
-    WriteAll(Path("text.nrd"), "[Event \"not a game\"]\n1. h2e2 h9g7\n" + QByteArray(300, ' '));
+    WriteAll(Path("text.nrd"), "Not a game at all, only some text.\n" + QByteArray(300, ' '));
     WriteAll(Path("truncated.nrd"), bytes.left(bytes.size() - 3));
     WriteAll(Path("short.nrd"), bytes.left(100));
     WriteAll(Path("empty.nrd"), QByteArray());

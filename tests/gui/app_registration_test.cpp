@@ -157,7 +157,7 @@ class AppRegistrationTest : public QObject {
     const QMap<QString, QString>& entry = groups["Desktop Entry"];
     QCOMPARE(entry["Type"], QStringLiteral("Application"));
     QCOMPARE(entry["Name"], QStringLiteral("NARDU"));
-    QCOMPARE(entry["MimeType"], QStringLiteral("application/x-nardu;"));
+    QCOMPARE(entry["MimeType"], QStringLiteral("application/x-nardu;application/x-chinese-chess-pgn;"));
     QCOMPARE(entry["Actions"], QStringLiteral("Open;Print;"));
     QCOMPARE(entry["Icon"], QStringLiteral("nardu"));
 
@@ -169,40 +169,50 @@ class AppRegistrationTest : public QObject {
     }
   }
 
+  // Two types: the saved game, and PGN of Chinese chess, told from a chess PGN by its first tags.
   void MimePackage() {
+    struct Type {
+      QString comment, glob, icon;
+      QMap<QString, QString> translatedComments;
+      QStringList magic;
+    };
+    QMap<QString, Type> types;
+    QString type;
     QXmlStreamReader xml(MimePackageXml());
-    QString type, comment, glob, icon;
-    QMap<QString, QString> translatedComments;
-    while (xml.readNextStartElement()) {
+    while (!xml.atEnd()) {
+      if (!xml.readNext() || !xml.isStartElement()) continue;
       if (xml.name() == QLatin1String("mime-info")) {
         QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.freedesktop.org/standards/shared-mime-info"));
-        continue;
-      }
-      if (xml.name() == QLatin1String("mime-type")) {
+      } else if (xml.name() == QLatin1String("mime-type")) {
         type = xml.attributes().value("type").toString();
-        continue;
-      }
-      if (xml.name() == QLatin1String("comment")) {
+      } else if (xml.name() == QLatin1String("match")) {
+        types[type].magic << xml.attributes().value("value").toString();
+      } else if (xml.name() == QLatin1String("comment")) {
         const QString language = xml.attributes().value(QLatin1String("xml:lang")).toString();
         const QString text = xml.readElementText();
         if (language.isEmpty())
-          comment = text;
+          types[type].comment = text;
         else
-          translatedComments[language] = text;
-        continue;
+          types[type].translatedComments[language] = text;
+      } else if (xml.name() == QLatin1String("glob")) {
+        types[type].glob = xml.attributes().value("pattern").toString();
+      } else if (xml.name() == QLatin1String("icon")) {
+        types[type].icon = xml.attributes().value("name").toString();
       }
-      if (xml.name() == QLatin1String("glob")) glob = xml.attributes().value("pattern").toString();
-      if (xml.name() == QLatin1String("icon")) icon = xml.attributes().value("name").toString();
-      xml.skipCurrentElement();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(type, QStringLiteral("application/x-nardu"));
-    QCOMPARE(comment, QStringLiteral("NARDU Document"));
-    QCOMPARE(translatedComments, (QMap<QString, QString>{{"zh_CN", QStringLiteral("NARDU 棋局")},
-                                                         {"zh_TW", QStringLiteral("NARDU 棋局")}}));
-    QCOMPARE(glob, QStringLiteral("*.nrd"));
-    QCOMPARE(icon, QStringLiteral("application-x-nardu"));
-    // The copy installed system-wide is the same type.
+    QCOMPARE(types.keys(), QStringList({"application/x-chinese-chess-pgn", "application/x-nardu"}));
+    const Type& saved = types["application/x-nardu"];
+    QCOMPARE(saved.comment, QStringLiteral("NARDU Document"));
+    QCOMPARE(saved.translatedComments, (QMap<QString, QString>{{"zh_CN", QStringLiteral("NARDU 棋局")},
+                                                               {"zh_TW", QStringLiteral("NARDU 棋局")}}));
+    QCOMPARE(saved.glob, QStringLiteral("*.nrd"));
+    QCOMPARE(saved.icon, QStringLiteral("application-x-nardu"));
+    const Type& pgn = types["application/x-chinese-chess-pgn"];
+    QCOMPARE(pgn.glob, QStringLiteral("*.pgn"));
+    QCOMPARE(pgn.magic, QStringList({"[Game \"Chinese Chess\"]", "[Variant \"xiangqi\"]"}));
+    QCOMPARE(pgn.translatedComments.keys(), QStringList({"zh_CN", "zh_TW"}));
+    // The copy installed system-wide is the same package.
     QCOMPARE(ReadAll(QStringLiteral(NARDU_SOURCE_DIR "/res/nardu-mime.xml")), MimePackageXml().toUtf8());
   }
 

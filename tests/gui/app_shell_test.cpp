@@ -67,13 +67,18 @@ QString GameMenu(bool takeBack) {
              "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level...")
       .arg(takeBack ? "" : " [off]");
 }
+// With a game window the View menu also shows the move list, the marks and the notation (WXF by default
+// in English).
+const QString kViewWithGame =
+    "&View: &Toolbar [x] | &Status Bar [x] | - | &Move List [x] | Move M&arks [x] | - | "
+    "&Chinese Notation [ ] | &WXF Notation [x] | &ICCS Notation [ ]";
 const QString kWindow = "&Window: &New Window | &Cascade | &Tile | &Arrange Icons";
 const QString kHelp = "&Help: &Help Topics | - | &About NARDU...";
 
 QString Edit(bool undo) {
   return QStringLiteral(
-             "&Edit: &Undo\tCtrl+Z%1 | - | Cu&t\tCtrl+X [off] | &Copy\tCtrl+C [off] | "
-             "&Paste\tCtrl+V [off]")
+             "&Edit: &Undo\tCtrl+Z%1 | - | Cu&t\tCtrl+X [off] | &Copy\tCtrl+C | "
+             "&Paste\tCtrl+V | - | Copy P&osition | Set &Up Position...")
       .arg(undo ? "" : " [off]");
 }
 
@@ -118,12 +123,12 @@ class AppShellTest : public CStartedAppTest {
   void MenuSetsItemByItem() {
     // A new game: the game set, Undo off.
     QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
-             QStringList({kFileWithGame, Edit(false), GameMenu(false), kView, kWindow, kHelp}));
+             QStringList({kFileWithGame, Edit(false), GameMenu(false), kViewWithGame, kWindow, kHelp}));
 
     // A move: Undo on.
     PlayPawnMove(Game(Frame()->ActiveDocument()));
     QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
-             QStringList({kFileWithGame, Edit(true), GameMenu(false), kView, kWindow, kHelp}));
+             QStringList({kFileWithGame, Edit(true), GameMenu(false), kViewWithGame, kWindow, kHelp}));
 
     // No game window: the main set, and the commands that need a game are off (their keys too).
     Game(Frame()->ActiveDocument())->SetModifiedFlag(false);
@@ -139,7 +144,7 @@ class AppShellTest : public CStartedAppTest {
     // A game again: the game set is back.
     m_app->DocTemplate()->OnFileNew();
     QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
-             QStringList({kFileWithGame, Edit(false), GameMenu(false), kView, kWindow, kHelp}));
+             QStringList({kFileWithGame, Edit(false), GameMenu(false), kViewWithGame, kWindow, kHelp}));
   }
 
   void WindowMenuListsTheGameWindows() {
@@ -231,8 +236,9 @@ class AppShellTest : public CStartedAppTest {
     QVERIFY(bar->isMovable());
     QVERIFY(bar->isFloatable());
     QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
-    QVERIFY(!Actions().editCut->isEnabled() && !Actions().editCopy->isEnabled() &&
-            !Actions().editPaste->isEnabled());
+    // Cut has nothing to cut; Copy and Paste work with a game window.
+    QVERIFY(!Actions().editCut->isEnabled() && Actions().editCopy->isEnabled() &&
+            Actions().editPaste->isEnabled());
 
     // The View menu's check mark hides and shows the bar, and follows it.
     Actions().viewToolbar->trigger();

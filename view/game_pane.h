@@ -1,0 +1,39 @@
+// What a game window holds: the board, scrolling when the window is smaller than the board's natural
+// size, and the move list to its right in a splitter.
+#pragma once
+
+#include <QSplitter>
+
+class CMoveListView;
+class CNARDUView;
+class QScrollArea;
+
+class CGamePane : public QSplitter {
+  Q_OBJECT
+
+ public:
+  // Takes the view into its scroll area.
+  explicit CGamePane(CNARDUView* view, QWidget* parent = nullptr);
+  ~CGamePane() override;
+
+  CNARDUView* View() const { return m_view; }
+  CMoveListView* MoveList() const { return m_moveList; }
+  QScrollArea* BoardArea() const { return m_boardArea; }
+
+  // Whether the move list is shown, for every game window (View > Move List).
+  static bool MoveListShown();
+  static void SetMoveListShown(bool shown);
+  // Brings this window in line with the settings shared by all game windows: the move list shown or
+  // not, its notation, the marks on the board.
+  void ApplySettings();
+  // Rewrites the move list's texts from the game.
+  void UpdateMoves();
+
+  // The board at its natural size beside the move list.
+  QSize sizeHint() const override;
+
+ private:
+  CNARDUView* m_view;
+  QScrollArea* m_boardArea;
+  CMoveListView* m_moveList;
+};

@@ -1,0 +1,142 @@
+#include "view/game_text.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <memory>
+
+#include "document/nardu_doc.h"
+#include "record/pgn_reader.h"
+#include "rules/notation.h"
+#include "view/board_view.h"
+
+namespace {
+
+QString s_language;
+
+constexpr char kNotationKey[] = "View/Notation";
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CGameText", text);
+}
+
+// A game object for the questions that need one, made once: it is large.
+CGame& ScratchGame() {
+  static const std::unique_ptr<CGame> game = std::make_unique<CGame>();
+  return *game;
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the text has the shape of a FEN's board: ten ranks separated by slashes in its first word.
+bool LooksLikeFen(const QString& text) {
+  const QString first = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  return first.count(QLatin1Char('/')) == 9;
+}
+
+}  // namespace
+
+void SetProgramLanguage(const QString& translation) {
+  s_language = translation;
+}
+
+MoveListNotation DefaultNotation() {
+  return s_language.startsWith(QLatin1String("zh")) ? MoveListNotation::CHINESE : MoveListNotation::WXF;
+}
+
+MoveListNotation CurrentNotation() {
+  const QString value = QSettings().value(QString::fromLatin1(kNotationKey)).toString();
+  if (value == QLatin1String("Chinese")) return MoveListNotation::CHINESE;
+  if (value == QLatin1String("WXF")) return MoveListNotation::WXF;
+  if (value == QLatin1String("ICCS")) return MoveListNotation::ICCS;
+  return DefaultNotation();
+}
+
+void SetCurrentNotation(MoveListNotation notation) {
+  const char* value = notation == MoveListNotation::CHINESE ? "Chinese"
+                      : notation == MoveListNotation::WXF   ? "WXF"
+                                                            : "ICCS";
+  QSettings().setValue(QString::fromLatin1(kNotationKey), QString::fromLatin1(value));
+}
+
+Notation RecordNotation(MoveListNotation notation) {
+  switch (notation) {
+    case MoveListNotation::CHINESE:
+      return s_language == QLatin1String("zh_TW") ? Notation::CHINESE_TRADITIONAL : Notation::CHINESE;
+    case MoveListNotation::WXF:
+      return Notation::WXF;
+    case MoveListNotation::ICCS:
+      break;
+  }
+  return Notation::ICCS;
+}
+
+QStringList MoveTextsOf(const CGame& game, MoveListNotation notation) {
+  const CGameRecord record = RecordOfGame(game);
+  const std::vector<std::string> texts = MoveTexts(record, RecordNotation(notation));
+  QStringList moves;
+  moves.reserve(static_cast<qsizetype>(record.moves.size()));
+  for (const std::string& text : texts) moves << FromUtf8(text);
+  for (size_t i = texts.size(); i < record.moves.size(); ++i)
+    moves << FromUtf8(MoveName(record.moves[i].move));
+  return moves;
+}
+
+int FirstMoveNumberOf(const CGame& game) {
+  return RecordOfGame(game).FirstMoveNumber();
+}
+
+QString PositionFen(const CShownPosition& position) {
+  CGame& game = ScratchGame();
+  std::copy(std::begin(position.piece), std::end(position.piece), std::begin(game.m_piece));
+  std::copy(std::begin(position.color), std::end(position.color), std::begin(game.m_color));
+  game.m_side = position.side;
+  game.m_xside = static_cast<int16_t>(1 - position.side);
+  game.m_moveCount = 0;
+  return FromUtf8(ToFen(game));
+}
+
+bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    *error = Tr("The clipboard holds no text.");
+    return false;
+  }
+  const QByteArray bytes = trimmed.toUtf8();
+  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+  CRecordRefusal why;
+  if (LooksLikePgn(view)) {
+    CPgnFile file;
+    if (!file.Open(view, &why) || !file.ReadGame(0, record, &why)) {
+      *error =
+          Tr("The clipboard holds a PGN that cannot be read: %1.").arg(CNARDUDoc::RecordRefusalText(why));
+      return false;
+    }
+    return true;
+  }
+  if (LooksLikeFen(trimmed)) {
+    std::string reason;
+    if (!LoadFen(ScratchGame(), bytes.toStdString(), &reason)) {
+      *error = Tr("The clipboard holds a FEN of no playable position: %1.").arg(FromUtf8(reason));
+      return false;
+    }
+    *record = CGameRecord();
+    record->startFen = ToFen(ScratchGame());
+    return true;
+  }
+  // A bare list of moves: read as the move text of a PGN game from the start position.
+  const QByteArray wrapped = QByteArrayLiteral("[Game \"Chinese Chess\"]\n\n") + bytes + '\n';
+  CPgnFile file;
+  if (!file.Open(std::string_view(wrapped.constData(), static_cast<size_t>(wrapped.size())), &why) ||
+      !file.ReadGame(0, record, &why)) {
+    *error = Tr("The clipboard holds no game, position or moves that can be read: %1.")
+                 .arg(CNARDUDoc::RecordRefusalText(why));
+    return false;
+  }
+  if (record->moves.empty()) {
+    *error = Tr("The clipboard holds no game, position or moves that can be read.");
+    return false;
+  }
+  return true;
+}
