@@ -36,6 +36,231 @@
     </message>
 </context>
 <context>
+    <name>CEngineConnection</name>
+    <message>
+        <source>The engine %1 sent a line too long to be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine %1 sent a move that cannot be read: %2</source>
+        <translation>引擎 %1 发来的着法无法读取：%2</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer its handshake (uci, ucci) within %2 seconds.</source>
+        <translation>引擎 %1 在 %2 秒内没有回应握手（uci、ucci）。</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer isready within %2 seconds.</source>
+        <translation>引擎 %1 在 %2 秒内没有回应 isready。</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer with a move in time, not even after stop.</source>
+        <translation>引擎 %1 没有及时给出着法，发送 stop 后也没有。</translation>
+    </message>
+    <message>
+        <source>The engine %1 could not be started: %2</source>
+        <translation>无法启动引擎 %1：%2</translation>
+    </message>
+    <message>
+        <source>The engine %1 crashed.</source>
+        <translation>引擎 %1 崩溃了。</translation>
+    </message>
+    <message>
+        <source>The engine %1 ended unexpectedly (exit code %2).</source>
+        <translation>引擎 %1 意外退出（退出码 %2）。</translation>
+    </message>
+</context>
+<context>
+    <name>CGameChooser</name>
+    <message>
+        <source>Choose a Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This file holds %n games. Which one is to be opened?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CGameMenu</name>
+    <message>
+        <source>New Game as &amp;RED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new game in which you play RED and move first</source>
+        <translation>开始新的一局，您执红先走</translation>
+    </message>
+    <message>
+        <source>New Game as &amp;BLACK</source>
+        <translation>执黑开新局(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Start a new game in which you play BLACK: the computer moves first</source>
+        <translation>开始新的一局，您执黑：电脑先走</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Board</source>
+        <translation>翻转棋盘(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Turn the board round: draw it from the other side</source>
+        <translation>翻转棋盘：从另一方看棋盘</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back Move</source>
+        <translation>悔一回合(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take back the computer&apos;s reply and your move before it</source>
+        <translation>撤销电脑的应着和您之前的一步棋</translation>
+    </message>
+    <message>
+        <source>&amp;Play from Here</source>
+        <translation>从此处开始对局(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Start a new game from the position shown</source>
+        <translation>从显示的局面开始新的一局</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the move the computer would play in your place</source>
+        <translation>显示电脑替您走的着法</translation>
+    </message>
+    <message>
+        <source>Re&amp;sign</source>
+        <translation>认输(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Give up this game: it ends as lost</source>
+        <translation>放弃本局：本局判负</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent and Level...</source>
+        <translation>对手和级别(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Choose the computer&apos;s engine and how strong it plays</source>
+        <translation>选择电脑使用的引擎和棋力</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>对局(&amp;G)</translation>
+    </message>
+    <message>
+        <source>You resigned: %1 wins.</source>
+        <translation>您认输了：%1 获胜。</translation>
+    </message>
+</context>
+<context>
+    <name>CGameOpponent</name>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
+        <translation>在 NARDU 旁边和 PATH 中都找不到 NARDU 的引擎程序 nardu-engine。</translation>
+    </message>
+    <message>
+        <source>Choose another opponent with Game &gt; Opponent and Level... to go on.</source>
+        <translation>请用“对局 &gt; 对手和级别...”选择另一个对手以继续。</translation>
+    </message>
+    <message>
+        <source>%1 is looking for a hint…</source>
+        <translation>%1 正在寻找提示…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 正在思考…</translation>
+    </message>
+    <message>
+        <source>The engine %1 played an illegal move: %2</source>
+        <translation>引擎 %1 走了一步不合规则的棋：%2</translation>
+    </message>
+    <message>
+        <source>The game is kept as it was. Choose another opponent with Game &gt; Opponent and Level... to go on.</source>
+        <translation>棋局保持原样。请用“对局 &gt; 对手和级别...”选择另一个对手以继续。</translation>
+    </message>
+    <message>
+        <source>No hint: there is no move to play.</source>
+        <translation>没有提示：无棋可走。</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>You now play %1.</source>
+        <translation>您现在执%1。</translation>
+    </message>
+</context>
+<context>
+    <name>CGameRecordText</name>
+    <message>
+        <source>the text is no move in any notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the side to move has no such piece there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds only one such piece, so none is the front or rear one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several pieces fit the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the piece cannot make that move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the move leaves the king attacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a king has been taken, so no move can follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start position is no playable position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is in no known encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CHelpDialog</name>
     <message>
         <source>NARDU Help</source>
@@ -44,6 +269,37 @@
     <message>
         <source>&lt;h2&gt;Playing NARDU&lt;/h2&gt;&lt;p&gt;NARDU plays Xiangqi, Chinese chess. You play &lt;b&gt;RED&lt;/b&gt;, the side at the bottom, and move first; the computer answers for BLACK as soon as your move is on the board.&lt;/p&gt;&lt;h3&gt;Making a move&lt;/h3&gt;&lt;p&gt;Click one of your pieces: a frame shows that it is picked up. Then click the point it should go to. A move the rules do not allow is simply not played and the piece stays picked up; click another of your pieces to pick that one instead.&lt;/p&gt;&lt;h3&gt;The rules the program keeps&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The two kings may never face each other on an open file.&lt;/li&gt;&lt;li&gt;No move may leave your own king attacked.&lt;/li&gt;&lt;li&gt;A move that closes a cycle of repeated moves is barred, unless it takes an attacked piece to safety.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The game ends when a king is taken or the side to move has no legal move; a message names the winner.&lt;/p&gt;&lt;h3&gt;The commands&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File New&lt;/b&gt; (Ctrl+N) starts a further game in its own window; &lt;b&gt;File Open&lt;/b&gt; (Ctrl+O) continues a saved game (*.nrd); &lt;b&gt;Save&lt;/b&gt; (Ctrl+S) and &lt;b&gt;Save As&lt;/b&gt; keep the game to finish later. The last four games are listed in the File menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit Undo&lt;/b&gt; (Ctrl+Z or Alt+Backspace) takes back one move. Take back two to try another move yourself; take back one and you play the other colour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P) and &lt;b&gt;Print Preview&lt;/b&gt; put the board on a page.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Window New Window&lt;/b&gt; opens a second window on the same game.&lt;/li&gt;&lt;li&gt;Shift+F1, or the arrow with the question mark, then a click on a button or menu item tells what it does.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;While you think there is no clock. While the computer thinks the window does not react; it uses its opening book first and then looks four moves ahead.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;NARDU 玩法&lt;/h2&gt;&lt;p&gt;NARDU 下的是象棋，也就是中国象棋。您执&lt;b&gt;红方&lt;/b&gt;，在棋盘下方，先走；您的棋一落到棋盘上，电脑就替黑方应着。&lt;/p&gt;&lt;h3&gt;走棋&lt;/h3&gt;&lt;p&gt;单击您的一个棋子，棋子四周出现框，表示已经拿起。再单击它要走到的点。规则不允许的着法不会走出，棋子仍然拿在手里；单击您的另一个棋子，就改拿那一个。&lt;/p&gt;&lt;h3&gt;程序遵守的规则&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;双方的将帅不得在同一条直线上中间无子而对面。&lt;/li&gt;&lt;li&gt;任何着法都不能让自己的将（帅）受到攻击。&lt;/li&gt;&lt;li&gt;不允许走出造成循环重复的着法，除非是受到攻击的棋子逃到安全的地方。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;一方的将（帅）被吃掉，或者轮到走棋的一方无棋可走时，对局结束，并显示胜方。&lt;/p&gt;&lt;h3&gt;命令&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;文件 新局&lt;/b&gt;（Ctrl+N）在新的窗口里再开一局；&lt;b&gt;文件 打开&lt;/b&gt;（Ctrl+O）继续下一盘保存过的棋局（*.nrd）；&lt;b&gt;保存&lt;/b&gt;（Ctrl+S）和&lt;b&gt;另存为&lt;/b&gt;把棋局保存起来，以后再下完。文件菜单里列出最近的四盘棋。&lt;/li&gt;&lt;li&gt;&lt;b&gt;编辑 悔棋&lt;/b&gt;（Ctrl+Z 或 Alt+Backspace）退回一步棋。退回两步，可以自己换一种走法；退回一步，您就改执另一方。&lt;/li&gt;&lt;li&gt;&lt;b&gt;打印&lt;/b&gt;（Ctrl+P）和&lt;b&gt;打印预览&lt;/b&gt;把棋盘印到纸上。&lt;/li&gt;&lt;li&gt;&lt;b&gt;窗口 新建窗口&lt;/b&gt;为同一盘棋再打开一个窗口。&lt;/li&gt;&lt;li&gt;按 Shift+F1，或者单击带问号的箭头，再单击一个按钮或菜单项，就能看到它的作用。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;您思考时没有时间限制。电脑思考时窗口不响应；它先查开局库，然后向前算四步。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CLevel</name>
+    <message>
+        <source>Classic (book, then 4 plies)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginner (depth 1)</source>
+        <translation>入门（深度 1）</translation>
+    </message>
+    <message>
+        <source>Easy (depth 2)</source>
+        <translation>简单（深度 2）</translation>
+    </message>
+    <message>
+        <source>Casual (depth 3)</source>
+        <translation>休闲（深度 3）</translation>
+    </message>
+    <message>
+        <source>Club (2 seconds a move)</source>
+        <translation>俱乐部（每步 2 秒）</translation>
+    </message>
+    <message>
+        <source>Strong (5 seconds a move)</source>
+        <translation>强（每步 5 秒）</translation>
+    </message>
+    <message>
+        <source>Master (15 seconds a move)</source>
+        <translation>大师（每步 15 秒）</translation>
     </message>
 </context>
 <context>
@@ -389,6 +645,92 @@ Previous Pane</source>
         <source>Select an object on which to get Help</source>
         <translation>请选择要获取帮助的对象</translation>
     </message>
+    <message>
+        <source>Copy P&amp;osition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the position on the board as FEN to the Clipboard
+Copy Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Up Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up a position and play it against the computer
+Set Up Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the list of moves beside the board
+Move List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move M&amp;arks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the marks of the last move and of a king in check
+Move Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Chinese Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the moves in Chinese notation
+Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;WXF Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the moves in WXF notation
+WXF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;ICCS Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the moves in ICCS coordinates
+ICCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListView</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moves of this game. Click a move, or use Home, Left, Right and End, to see the board as it stood after it; End returns to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMultiDocTemplate</name>
@@ -464,6 +806,17 @@ NARDU 棋局文件 (*.nrd)
 NARDU.Document
 NARDU 棋局</translation>
     </message>
+    <message>
+        <source>PGN Files (*.pgn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNARDUDoc</name>
+    <message>
+        <source>Human</source>
+        <translation>人类</translation>
+    </message>
 </context>
 <context>
     <name>CNARDUView</name>
@@ -500,6 +853,175 @@ NARDU 棋局</translation>
 Cancel Preview</source>
         <translation>关闭打印预览
 取消预览</translation>
+    </message>
+    <message>
+        <source>Viewing move %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COpponentDialog</name>
+    <message>
+        <source>Opponent and Level</source>
+        <translation>对手和级别</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>&amp;Add Engine...</source>
+        <translation>添加引擎(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Limit the strength to Elo</source>
+        <translation>把棋力限制为 Elo</translation>
+    </message>
+    <message>
+        <source>Elo</source>
+        <translation>Elo</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>技术级别</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>对手(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>级别(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>NARDU</source>
+        <translation>NARDU</translation>
+    </message>
+    <message>
+        <source>Classic is NARDU&apos;s own move: the opening book, then four plies. The other levels are searched by nardu-engine while the board stays usable.</source>
+        <translation>经典是 NARDU 自己的走法：先查开局库，然后搜索四层。其他级别由 nardu-engine 搜索，期间棋盘仍可使用。</translation>
+    </message>
+    <message>
+        <source>The engine is asked for its protocol and options when a game first starts it.</source>
+        <translation>引擎第一次在对局中启动时，会询问它的协议和选项。</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>协议：%1</translation>
+    </message>
+    <message>
+        <source>Add Engine</source>
+        <translation>添加引擎</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionBoard</name>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPositionEditor</name>
+    <message>
+        <source>&amp;RED to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;BLACK to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>advisor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RED %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLACK %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste &amp;FEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This FEN cannot be set up: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This position cannot be played: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This position cannot be played: %1 has no legal move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
     </message>
 </context>
 <context>
