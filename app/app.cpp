@@ -80,7 +80,7 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   connect(m_mainFrame.get(), &CMainFrame::aboutRequested, this, &CNARDUApp::OnAppAbout);
 
   if (m_registerShell) {
-    RegisterShellFileTypes(QCoreApplication::applicationFilePath(), UserDataHome(), m_runShellTools);
+    RegisterShellFileTypes(CurrentDesktopPlaces(), m_runShellTools);
   }
 
   if (!ProcessShellCommand(info)) return false;
