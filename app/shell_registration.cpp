@@ -246,8 +246,7 @@ CDesktopPlaces CurrentDesktopPlaces() {
 
 std::optional<QString> BuildDesktopEntry(const QString& programPath, bool installed) {
   const std::optional<QString> entry = DesktopEntry(programPath);
-  const std::optional<QString> program = QuoteExecArgument(programPath);
-  if (!entry || !program) return std::nullopt;
+  if (!entry) return std::nullopt;
   QStringList lines = entry->split(QLatin1Char('\n'));
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (lines[i] == QLatin1String("Name=NARDU")) {
