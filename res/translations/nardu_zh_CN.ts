@@ -36,6 +36,29 @@
     </message>
 </context>
 <context>
+    <name>CCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示本帮助后退出。</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>显示程序版本后退出。</translation>
+    </message>
+    <message>
+        <source>Print the saved game, then exit.</source>
+        <translation>打印保存的棋局后退出。</translation>
+    </message>
+    <message>
+        <source>NARDU: Xiangqi (Chinese chess) against the computer.</source>
+        <translation>NARDU：与电脑对弈中国象棋。</translation>
+    </message>
+    <message>
+        <source>A saved game (.nrd) to open or print.</source>
+        <translation>要打开或打印的棋局文件（.nrd）。</translation>
+    </message>
+</context>
+<context>
     <name>CEngineConnection</name>
     <message>
         <source>The engine %1 sent a line too long to be read.</source>

@@ -36,6 +36,29 @@
     </message>
 </context>
 <context>
+    <name>CCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>顯示本說明後結束。</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>顯示程式版本後結束。</translation>
+    </message>
+    <message>
+        <source>Print the saved game, then exit.</source>
+        <translation>列印儲存的棋局後結束。</translation>
+    </message>
+    <message>
+        <source>NARDU: Xiangqi (Chinese chess) against the computer.</source>
+        <translation>NARDU：與電腦對弈中國象棋。</translation>
+    </message>
+    <message>
+        <source>A saved game (.nrd) to open or print.</source>
+        <translation>要開啟或列印的棋局檔案（.nrd）。</translation>
+    </message>
+</context>
+<context>
     <name>CEngineConnection</name>
     <message>
         <source>The engine %1 sent a line too long to be read.</source>
