@@ -97,6 +97,17 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
     RegisterShellFileTypes(CurrentDesktopPlaces(), m_runShellTools);
   }
 
+  // --engine and --level choose the opponent of this run's new games, the first one included.
+  if (!info.m_enginePath.isEmpty() || !info.m_level.isEmpty()) {
+    COpponent opponent = NewGameOpponent();
+    if (!info.m_enginePath.isEmpty()) {
+      opponent = COpponent();
+      opponent.enginePath = info.m_enginePath;
+      opponent.level = QStringLiteral("2s");
+    }
+    if (!info.m_level.isEmpty()) opponent.level = info.m_level;
+    SetNewGameOpponent(opponent, false);
+  }
   if (!ProcessShellCommand(info)) return false;
 
   m_mainFrame->showMaximized();
@@ -108,8 +119,12 @@ bool CNARDUApp::ProcessShellCommand(const CCommandLineInfo& info) {
   switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
       return m_template->OnFileNew() != nullptr;
-    case CCommandLineInfo::FileOpen:
-      return m_template->OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileOpen: {
+      // Several games open in windows of their own; the start fails only when none opens.
+      bool anyOpened = false;
+      for (const QString& name : info.m_fileNames) anyOpened = m_template->OpenDocumentFile(name) != nullptr || anyOpened;
+      return anyOpened;
+    }
     case CCommandLineInfo::FilePrint:
       // Print the game, then end without showing the main window.
       if (m_template->OpenDocumentFile(info.m_strFileName) == nullptr) return false;

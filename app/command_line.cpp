@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
+#include "engines/levels.h"
 #include "nardu_version.h"
 
 namespace {
@@ -30,21 +32,34 @@ constexpr const char* kQtOptionsWithValue[] = {"platform",
                                                "qmljsdebugger"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
+QString LevelKeys() {
+  QStringList keys;
+  for (const CLevel& level : AllLevels()) keys << QString::fromLatin1(level.key);
+  return keys.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 CCommandLine::CCommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
              tr("Show this help and exit.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")}, tr("Show the program's version and exit.")),
-      m_print({QStringLiteral("p"), QStringLiteral("print")}, tr("Print the saved game, then exit.")) {
+      m_print({QStringLiteral("p"), QStringLiteral("print")}, tr("Print the saved game, then exit.")),
+      m_engine(QStringLiteral("engine"),
+               tr("Play the new games of this run against the engine program at <path> (UCI, UCCI)."),
+               QStringLiteral("path")),
+      m_level(QStringLiteral("level"), tr("Play the new games of this run at <level>: one of %1.").arg(LevelKeys()),
+              QStringLiteral("level")) {
   // Qt's own options are single words after one dash ("-platform offscreen").
   m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   m_parser.setApplicationDescription(tr("NARDU: Xiangqi (Chinese chess) against the computer."));
   m_parser.addOption(m_help);
   m_parser.addOption(m_version);
   m_parser.addOption(m_print);
+  m_parser.addOption(m_engine);
+  m_parser.addOption(m_level);
   m_parser.addPositionalArgument(QStringLiteral("game"), tr("A saved game (.nrd) to open or print."),
-                                 QStringLiteral("[game.nrd]"));
+                                 QStringLiteral("[game.nrd...]"));
 
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name));
@@ -83,8 +98,28 @@ CCommandLineInfo CCommandLine::Parse(const QStringList& arguments) {
     info.m_nShellCommand = CCommandLineInfo::ShowVersion;
     return info;
   }
+  if (m_parser.isSet(m_engine)) {
+    const QFileInfo program(m_parser.value(m_engine));
+    if (!program.isFile() || !program.isExecutable()) {
+      info.m_nShellCommand = CCommandLineInfo::BadCommandLine;
+      info.m_strError = tr("There is no engine program at %1.").arg(m_parser.value(m_engine));
+      return info;
+    }
+    info.m_enginePath = program.absoluteFilePath();
+  }
+  if (m_parser.isSet(m_level)) {
+    const CLevel* level = FindLevel(m_parser.value(m_level));
+    if (level == nullptr) {
+      info.m_nShellCommand = CCommandLineInfo::BadCommandLine;
+      info.m_strError = tr("Unknown level %1; the levels are %2.").arg(m_parser.value(m_level), LevelKeys());
+      return info;
+    }
+    info.m_level = QString::fromLatin1(level->key);
+  }
   for (const QString& name : m_parser.positionalArguments()) {
-    if (!name.isEmpty()) info.m_strFileName = name;
+    if (name.isEmpty()) continue;
+    info.m_strFileName = name;
+    info.m_fileNames << name;
   }
   if (!info.m_strFileName.isEmpty()) {
     info.m_nShellCommand = m_parser.isSet(m_print) ? CCommandLineInfo::FilePrint : CCommandLineInfo::FileOpen;

@@ -14,7 +14,10 @@ struct CCommandLineInfo {
   enum ShellCommand { FileNew, FileOpen, FilePrint, ShowHelp, ShowVersion, BadCommandLine };
   ShellCommand m_nShellCommand = FileNew;
   QString m_strFileName;
-  QString m_strError;  // why the command line was refused (BadCommandLine)
+  QStringList m_fileNames;  // every game named, in order (m_strFileName is the last)
+  QString m_enginePath;     // --engine: the opponent of this run's new games, as an absolute path
+  QString m_level;          // --level: the level of this run's new games
+  QString m_strError;       // why the command line was refused (BadCommandLine)
 
   // Whether the command line is answered on the terminal, without a window.
   bool AnswersOnTerminal() const {
@@ -32,7 +35,8 @@ class CCommandLine {
 
   // Reads the command line without the program's name: no file name is a new game; a file name opens
   // that game; --print (-p, or /p) with a file name prints it and ends. "--" ends the options. With
-  // several file names the last one counts. An option the program does not know, or one without its
+  // several file names each is opened (the last one is printed). --engine names an engine program and
+  // --level a level (their keys, as --help lists them) for the new games of this run. An option the program does not know, or one without its
   // value, is a bad command line.
   CCommandLineInfo Parse(const QStringList& arguments);
 
@@ -44,6 +48,8 @@ class CCommandLine {
   QCommandLineOption m_help;
   QCommandLineOption m_version;
   QCommandLineOption m_print;
+  QCommandLineOption m_engine;
+  QCommandLineOption m_level;
 };
 
 CCommandLineInfo ParseCommandLine(const QStringList& arguments);

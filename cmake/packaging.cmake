@@ -71,7 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Chinese menus and dialogs need a CJK font; Qt's own Chinese texts (the standard dialogs' buttons)
 # come with Qt's translations. The program's own translations are built into it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n")
+# fairy-stockfish: a strong engine to play against, found by the program where Debian installs it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n, fairy-stockfish")
 
 # The package build builds what the package holds, nothing else: installing no longer builds every
 # target (tests, benchmarks), and cpack first builds the programs, in parallel and showing its progress

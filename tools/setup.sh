@@ -11,6 +11,8 @@ nardu_packages=(
   clang libclang-rt-14-dev libtsan2
   # the manual pages, and the Debian package with its checks
   scdoc man-db dpkg-dev file lintian
+  # an engine the desktop tests play against
+  fairy-stockfish
 )
 
 nardu_missing=()

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/child_frame.h"
+#include "app/command_line.h"
 #include "app/game_opponent.h"
 #include "app_test_support.h"
 #include "document/archive.h"
@@ -295,6 +296,37 @@ class GameMenuTest : public CStartedAppTest {
              qPrintable(board.document->PlayerName(BLACK)));
     qInfo("%s at %s: longest computer move %lld ms, longest gap between 10 ms timer ticks %lld ms",
           qPrintable(name), qPrintable(level), longestMove, longestGap);
+  }
+
+  // --engine and --level choose the opponent of the run's new games, the first one included, without
+  // changing the settings; a level that does not exist or an engine that is not there is refused.
+  void CommandLineChoosesTheOpponent() {
+    m_app.reset();
+    m_app = StartApp(m_prompts, {QStringLiteral("--engine"), QStringLiteral(NARDU_FAKE_ENGINE),
+                                 QStringLiteral("--level"), QStringLiteral("Beginner")});
+    QVERIFY(m_app != nullptr);
+    const Board board = Active();
+    QCOMPARE(board.document->Setup().enginePath, QFileInfo(QStringLiteral(NARDU_FAKE_ENGINE)).absoluteFilePath());
+    QCOMPARE(board.document->Setup().level, QStringLiteral("beginner"));
+    QVERIFY(WaitFor([&] { return board.document->PlayerName(BLACK).startsWith(QLatin1String("Fake Engine")); }));
+    PlayHumanMove(board);
+    QVERIFY(WaitFor([&] { return board.document->m_game.GetMoveCount() == 2 && HumanToMove(board); }));
+    QVERIFY(Commands()->NewGame(RED)->Setup().enginePath.endsWith(QLatin1String("fake_engine")));
+    QVERIFY(QSettings().value(QStringLiteral("Opponent/engine")).toString().isEmpty());
+
+    m_app.reset();
+    SetNewGameOpponent(COpponent(), false);
+    m_app = StartApp(m_prompts, {QStringLiteral("--level"), QStringLiteral("casual")});
+    QVERIFY(m_app != nullptr);
+    QVERIFY(Active().document->Setup().enginePath.isEmpty());
+    QCOMPARE(Active().document->Setup().level, QStringLiteral("casual"));
+
+    for (const QStringList& bad : {QStringList{QStringLiteral("--level"), QStringLiteral("grandmaster")},
+                                   QStringList{QStringLiteral("--engine"), m_folders->Path(QStringLiteral("none"))}}) {
+      const CCommandLineInfo info = ParseCommandLine(bad);
+      QCOMPARE(info.m_nShellCommand, CCommandLineInfo::BadCommandLine);
+      QVERIFY(!info.m_strError.isEmpty());
+    }
   }
 
   // Every fault of an engine: a message naming the engine and what happened, the game as it was with the
