@@ -122,7 +122,8 @@ bool CNARDUApp::ProcessShellCommand(const CCommandLineInfo& info) {
     case CCommandLineInfo::FileOpen: {
       // Several games open in windows of their own; the start fails only when none opens.
       bool anyOpened = false;
-      for (const QString& name : info.m_fileNames) anyOpened = m_template->OpenDocumentFile(name) != nullptr || anyOpened;
+      for (const QString& name : info.m_fileNames)
+        anyOpened = m_template->OpenDocumentFile(name) != nullptr || anyOpened;
       return anyOpened;
     }
     case CCommandLineInfo::FilePrint:

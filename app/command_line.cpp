@@ -48,7 +48,8 @@ CCommandLine::CCommandLine()
       m_engine(QStringLiteral("engine"),
                tr("Play the new games of this run against the engine program at <path> (UCI, UCCI)."),
                QStringLiteral("path")),
-      m_level(QStringLiteral("level"), tr("Play the new games of this run at <level>: one of %1.").arg(LevelKeys()),
+      m_level(QStringLiteral("level"),
+              tr("Play the new games of this run at <level>: one of %1.").arg(LevelKeys()),
               QStringLiteral("level")) {
   // Qt's own options are single words after one dash ("-platform offscreen").
   m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -36,8 +36,8 @@ class CCommandLine {
   // Reads the command line without the program's name: no file name is a new game; a file name opens
   // that game; --print (-p, or /p) with a file name prints it and ends. "--" ends the options. With
   // several file names each is opened (the last one is printed). --engine names an engine program and
-  // --level a level (their keys, as --help lists them) for the new games of this run. An option the program does not know, or one without its
-  // value, is a bad command line.
+  // --level a level (their keys, as --help lists them) for the new games of this run. An option the program
+  // does not know, or one without its value, is a bad command line.
   CCommandLineInfo Parse(const QStringList& arguments);
 
   // The text --help prints: the usage line, the options, the arguments.

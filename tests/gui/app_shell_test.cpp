@@ -60,11 +60,11 @@ const QString kView = "&View: &Toolbar [x] | &Status Bar [x]";
 // Between Edit and View (after File without a game window); the commands of a game are off without one.
 const QString kGameWithoutGame =
     "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [off] [ ] | &Take Back Move [off] | "
-    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level...";
+    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level... | &Engines...";
 QString GameMenu(bool takeBack) {
   return QStringLiteral(
              "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [ ] | &Take Back Move%1 | "
-             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level...")
+             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level... | &Engines...")
       .arg(takeBack ? "" : " [off]");
 }
 // With a game window the View menu also shows the move list, the marks and the notation (WXF by default
@@ -355,7 +355,8 @@ class AppShellTest : public CStartedAppTest {
     }
     // The help lists the program's options, not Qt's.
     const QString help = CCommandLine().HelpText();
-    for (const char* option : {"--help", "--version", "--print", "[game.nrd]"})
+    for (const char* option :
+         {"--help", "--version", "--print", "--engine <path>", "--level <level>", "[game.nrd...]"})
       QVERIFY2(help.contains(option), option);
     QVERIFY(!help.contains("platform"));
     QVERIFY(ParseCommandLine({"--bogus"}).m_strError.contains("bogus"));
