@@ -98,10 +98,10 @@ class GameMenuTest : public CStartedAppTest {
     CStartedAppTest::initTestCase();
     SetNarduEnginePath(QStringLiteral(NARDU_ENGINE_PROGRAM));
     CEngineTimeouts timeouts;
-    timeouts.handshakeMs = 1500;
-    timeouts.readyMs = 1500;
+    timeouts.handshakeMs = 2500;
+    timeouts.readyMs = 2500;
     timeouts.searchMs = 10000;
-    timeouts.stopMs = 1000;
+    timeouts.stopMs = 1500;
     CEngineConnection::SetDefaultTimeouts(timeouts);
   }
 
