@@ -259,6 +259,8 @@ class GameMenuTest : public CStartedAppTest {
     QTest::addColumn<int>("moves");
     QTest::newRow("nardu-engine, depth 3") << QString() << "casual"
                                            << "NARDU" << 4;
+    QTest::newRow("nardu-engine, 2 s") << QString() << "2s"
+                                       << "NARDU" << 2;
     QTest::newRow("fairy-stockfish, depth 1") << QString::fromLatin1(kFairyStockfish) << "beginner"
                                               << "Fairy-Stockfish" << 4;
     QTest::newRow("fairy-stockfish, 2 s") << QString::fromLatin1(kFairyStockfish) << "2s"
