@@ -8,6 +8,7 @@
 #include "app/child_frame.h"
 #include "app/game_chooser.h"
 #include "app/game_opponent.h"
+#include "engines/engine_list.h"
 #include "app/main_frame.h"
 #include "app/shell_registration.h"
 #include "book/data_folder.h"
@@ -97,6 +98,8 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
     RegisterShellFileTypes(CurrentDesktopPlaces(), m_runShellTools);
   }
 
+  // The installed engines join the list of opponents (asked for their protocol when first played).
+  UpdateEngineList();
   // --engine and --level choose the opponent of this run's new games, the first one included.
   if (!info.m_enginePath.isEmpty() || !info.m_level.isEmpty()) {
     COpponent opponent = NewGameOpponent();

@@ -79,7 +79,8 @@ void SetOpponentIn(CGameSetup& setup, const COpponent& opponent) {
 
 QString DefaultOpponentName(const COpponent& opponent) {
   if (opponent.enginePath.isEmpty()) return QStringLiteral("NARDU ") + QString::fromLatin1(kNarduVersion);
-  const CEngineEntry* entry = FindEngine(LoadEngineList(), opponent.enginePath);
+  const QList<CEngineEntry> engines = LoadEngineList();
+  const CEngineEntry* entry = FindEngine(engines, opponent.enginePath);
   return entry != nullptr && !entry->name.isEmpty() ? entry->name : QFileInfo(opponent.enginePath).fileName();
 }
 
@@ -87,6 +88,7 @@ CGameOpponent::CGameOpponent(CNARDUView* view, CUserPrompts* prompts, QObject* p
     : QObject(parent), m_view(view), m_document(view->GetDocument()), m_prompts(prompts) {
   connect(m_view, &CNARDUView::computerMoveRequested, this, &CGameOpponent::OnMoveRequested);
   m_stopTimer.setSingleShot(true);
+  m_stopTimer.setTimerType(Qt::PreciseTimer);
   connect(&m_stopTimer, &QTimer::timeout, this, [this] {
     if (m_engine != nullptr) m_engine->Stop();
   });

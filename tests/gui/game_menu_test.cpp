@@ -323,7 +323,8 @@ class GameMenuTest : public CStartedAppTest {
     qobject_cast<QSpinBox*>(fields.value(QStringLiteral("Hash")))->setValue(64);
     qobject_cast<QComboBox*>(fields.value(QStringLiteral("Style")))->setCurrentText(QStringLiteral("Risky"));
     dialog.Save();
-    const CEngineEntry* saved = FindEngine(LoadEngineList(), fake);
+    const QList<CEngineEntry> engines = LoadEngineList();
+    const CEngineEntry* saved = FindEngine(engines, fake);
     QVERIFY(saved != nullptr);
     QCOMPARE(saved->options, (QMap<QString, QString>{{QStringLiteral("Hash"), QStringLiteral("64")},
                                                      {QStringLiteral("Style"), QStringLiteral("Risky")}}));
