@@ -18,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/engine_settings_dialog.h"
 #include "app/game_opponent.h"
+#include "app/opponent_dialog.h"
 #include "app_test_support.h"
 #include "document/archive.h"
 #include "engines/engine_connection.h"
@@ -337,6 +338,24 @@ class GameMenuTest : public CStartedAppTest {
     const QStringList& sent = board.frame->Opponent()->Engine()->Transcript();
     QVERIFY(sent.contains(QStringLiteral("> setoption name Hash value 64")));
     QVERIFY(sent.contains(QStringLiteral("> setoption name Style value Risky")));
+  }
+
+  // The Opponent dialog: NARDU has every level, another engine all but Classic, and its strength
+  // settings where its options offer them.
+  void OpponentDialogOffersWhatTheEngineHas() {
+    CEngineEntry fake;
+    QString error;
+    QVERIFY2(ProbeEngine(QStringLiteral(NARDU_FAKE_ENGINE), &fake, &error), qPrintable(error));
+    SaveEngineList({fake});
+    COpponentDialog dialog(COpponent{});
+    QCOMPARE(dialog.LevelBox()->count(), int(AllLevels().size()));
+    QCOMPARE(dialog.LevelBox()->currentData().toString(), QStringLiteral("classic"));
+    COpponent chosen = Engine(fake.path, "5s");
+    chosen.skill = 7;
+    dialog.Choose(chosen);
+    QCOMPARE(dialog.LevelBox()->count(), int(AllLevels().size()) - 1);
+    QVERIFY(dialog.LevelBox()->findData(QStringLiteral("classic")) < 0);
+    QCOMPARE(dialog.Chosen(), chosen);  // no UCI_Elo offered: none chosen
   }
 
   // --engine and --level choose the opponent of the run's new games, the first one included, without
