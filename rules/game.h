@@ -306,6 +306,7 @@ class CGame {
 // with true before searching and with false afterwards; never around a book move. Null: nothing shown.
 void SetBusyIndicator(void (*indicator)(bool busy));
 
+// The evaluation's terms that the board keeps (rules/board.cpp, rules/kept_terms.h).
 // The piece-square tables of the evaluation, per kind (PAWN to KING), colour and square.
 extern const int8_t (&kPieceSquare)[7][2][kSquareCount];
 
