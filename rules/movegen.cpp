@@ -13,6 +13,8 @@
 #include "rules/step_tables.h"
 #include "rules/tables.h"
 
+using namespace nardu_movegen_detail;
+
 namespace {
 
 // The ordering score of a move: 0 for a quiet move; a capture scores by its victim first, then the
