@@ -124,7 +124,7 @@ bool CNARDUDoc::LoadFromBytes(const QByteArray& bytes, QString* error) {
     for (size_t i = 0; i < file.GameCount(); ++i) games << GameDescription(i, file.Game(i).tags);
     const int chosen = s_gameChooser(games);
     if (chosen < 0 || static_cast<size_t>(chosen) >= file.GameCount()) {
-      if (error != nullptr) *error = TranslatedRecordText("no game was chosen");
+      if (error != nullptr) *error = QCoreApplication::translate("CGameRecordText", "no game was chosen");
       return false;
     }
     index = static_cast<size_t>(chosen);
@@ -206,11 +206,13 @@ QString CNARDUDoc::RecordRefusalText(const CRecordRefusal& refusal) {
                      : FromUtf8(refusal.ReasonText());
   if (!refusal.detail.empty()) text += QStringLiteral(" (%1)").arg(FromUtf8(refusal.detail));
   QStringList where;
-  if (refusal.game > 0) where << TranslatedRecordText("game %1").arg(refusal.game);
+  if (refusal.game > 0) where << QCoreApplication::translate("CGameRecordText", "game %1").arg(refusal.game);
   if (refusal.moveNumber > 0) {
-    QString move = TranslatedRecordText("move %1").arg(refusal.moveNumber);
+    QString move = QCoreApplication::translate("CGameRecordText", "move %1").arg(refusal.moveNumber);
     if (refusal.color == RED || refusal.color == BLACK)
-      move += QStringLiteral(" (%1)").arg(TranslatedRecordText(refusal.color == RED ? "RED" : "BLACK"));
+      move += QStringLiteral(" (%1)").arg((refusal.color == RED
+                                               ? QCoreApplication::translate("CGameRecordText", "RED")
+                                               : QCoreApplication::translate("CGameRecordText", "BLACK")));
     if (!refusal.moveText.empty()) move += QLatin1Char(' ') + FromUtf8(refusal.moveText);
     where << move;
   }

@@ -15,10 +15,6 @@ QString s_language;
 
 constexpr char kNotationKey[] = "View/Notation";
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("CGameText", text);
-}
-
 // A game object for the questions that need one, made once: it is large.
 CGame& ScratchGame() {
   static const std::unique_ptr<CGame> game = std::make_unique<CGame>();
@@ -100,7 +96,7 @@ QString PositionFen(const CShownPosition& position) {
 bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) {
-    *error = Tr("The clipboard holds no text.");
+    *error = QCoreApplication::translate("CGameText", "The clipboard holds no text.");
     return false;
   }
   const QByteArray bytes = trimmed.toUtf8();
@@ -109,8 +105,8 @@ bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
   if (LooksLikePgn(view)) {
     CPgnFile file;
     if (!file.Open(view, &why) || !file.ReadGame(0, record, &why)) {
-      *error =
-          Tr("The clipboard holds a PGN that cannot be read: %1.").arg(CNARDUDoc::RecordRefusalText(why));
+      *error = QCoreApplication::translate("CGameText", "The clipboard holds a PGN that cannot be read: %1.")
+                   .arg(CNARDUDoc::RecordRefusalText(why));
       return false;
     }
     return true;
@@ -118,7 +114,9 @@ bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
   if (LooksLikeFen(trimmed)) {
     std::string reason;
     if (!LoadFen(ScratchGame(), bytes.toStdString(), &reason)) {
-      *error = Tr("The clipboard holds a FEN of no playable position: %1.").arg(FromUtf8(reason));
+      *error =
+          QCoreApplication::translate("CGameText", "The clipboard holds a FEN of no playable position: %1.")
+              .arg(FromUtf8(reason));
       return false;
     }
     *record = CGameRecord();
@@ -130,12 +128,14 @@ bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
   CPgnFile file;
   if (!file.Open(std::string_view(wrapped.constData(), static_cast<size_t>(wrapped.size())), &why) ||
       !file.ReadGame(0, record, &why)) {
-    *error = Tr("The clipboard holds no game, position or moves that can be read: %1.")
+    *error = QCoreApplication::translate(
+                 "CGameText", "The clipboard holds no game, position or moves that can be read: %1.")
                  .arg(CNARDUDoc::RecordRefusalText(why));
     return false;
   }
   if (record->moves.empty()) {
-    *error = Tr("The clipboard holds no game, position or moves that can be read.");
+    *error = QCoreApplication::translate("CGameText",
+                                         "The clipboard holds no game, position or moves that can be read.");
     return false;
   }
   return true;

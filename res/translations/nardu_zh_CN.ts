@@ -36,6 +36,117 @@
     </message>
 </context>
 <context>
+    <name>CGameChooser</name>
+    <message>
+        <source>Choose a Game</source>
+        <translation>选择棋局</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>棋局</translation>
+    </message>
+    <message numerus="yes">
+        <source>This file holds %n games. Which one is to be opened?</source>
+        <translation>
+            <numerusform>此文件包含 %n 局棋。要打开哪一局？</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CGameRecordText</name>
+    <message>
+        <source>the text is no move in any notation</source>
+        <translation>这段文字不是任何记法中的着法</translation>
+    </message>
+    <message>
+        <source>the side to move has no such piece there</source>
+        <translation>走棋方在该处没有这样的棋子</translation>
+    </message>
+    <message>
+        <source>the file holds only one such piece, so none is the front or rear one</source>
+        <translation>该纵线上只有一个这样的棋子，没有前后之分</translation>
+    </message>
+    <message>
+        <source>several pieces fit the text</source>
+        <translation>有多个棋子符合这段文字</translation>
+    </message>
+    <message>
+        <source>the piece cannot make that move</source>
+        <translation>该棋子不能这样走</translation>
+    </message>
+    <message>
+        <source>the move leaves the king attacked</source>
+        <translation>这步棋使己方将帅受攻击</translation>
+    </message>
+    <message>
+        <source>a king has been taken, so no move can follow</source>
+        <translation>将帅已被吃掉，不能再走棋</translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation>棋局超过了本程序所下棋局的最大长度</translation>
+    </message>
+    <message>
+        <source>the start position is no playable position</source>
+        <translation>起始局面不是可以下的局面</translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation>PGN 文本已损坏</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>文本中没有棋局</translation>
+    </message>
+    <message>
+        <source>the text is in no known encoding</source>
+        <translation>文本的编码无法识别</translation>
+    </message>
+    <message>
+        <source>no game was chosen</source>
+        <translation>没有选择棋局</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>第 %1 回合</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CGameText</name>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>剪贴板中没有文本。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a PGN that cannot be read: %1.</source>
+        <translation>剪贴板中的 PGN 无法读取：%1。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a FEN of no playable position: %1.</source>
+        <translation>剪贴板中的 FEN 不是可以下的局面：%1。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game, position or moves that can be read: %1.</source>
+        <translation>剪贴板中没有可以读取的棋局、局面或着法：%1。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game, position or moves that can be read.</source>
+        <translation>剪贴板中没有可以读取的棋局、局面或着法。</translation>
+    </message>
+</context>
+<context>
     <name>CHelpDialog</name>
     <message>
         <source>NARDU Help</source>
@@ -389,6 +500,99 @@ Previous Pane</source>
         <source>Select an object on which to get Help</source>
         <translation>请选择要获取帮助的对象</translation>
     </message>
+    <message>
+        <source>Copy P&amp;osition</source>
+        <translation>复制局面(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy the position on the board as FEN to the Clipboard
+Copy Position</source>
+        <translation>将棋盘上的局面以 FEN 复制到剪贴板
+复制局面</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up Position...</source>
+        <translation>摆局面(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Set up a position and play it against the computer
+Set Up Position</source>
+        <translation>摆出一个局面并与电脑对弈
+摆局面</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>着法列表(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show or hide the list of moves beside the board
+Move List</source>
+        <translation>显示或隐藏棋盘旁的着法列表
+着法列表</translation>
+    </message>
+    <message>
+        <source>Move M&amp;arks</source>
+        <translation>着法标记(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show or hide the marks of the last move and of a king in check
+Move Marks</source>
+        <translation>显示或隐藏上一步着法和被将军的将帅的标记
+着法标记</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese Notation</source>
+        <translation>中文记法(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Write the moves in Chinese notation
+Chinese</source>
+        <translation>用中文记法记录着法
+中文</translation>
+    </message>
+    <message>
+        <source>&amp;WXF Notation</source>
+        <translation>WXF 记法(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Write the moves in WXF notation
+WXF</source>
+        <translation>用 WXF 记法记录着法
+WXF</translation>
+    </message>
+    <message>
+        <source>&amp;ICCS Notation</source>
+        <translation>ICCS 记法(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Write the moves in ICCS coordinates
+ICCS</source>
+        <translation>用 ICCS 坐标记录着法
+ICCS</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListView</name>
+    <message>
+        <source>No.</source>
+        <translation>回合</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>着法</translation>
+    </message>
+    <message>
+        <source>The moves of this game. Click a move, or use Home, Left, Right and End, to see the board as it stood after it; End returns to play.</source>
+        <translation>本局的着法。单击一步着法，或使用 Home、左、右和 End 键，可查看该步之后的棋盘；End 键返回对局。</translation>
+    </message>
 </context>
 <context>
     <name>CMultiDocTemplate</name>
@@ -464,6 +668,10 @@ NARDU 棋局文件 (*.nrd)
 NARDU.Document
 NARDU 棋局</translation>
     </message>
+    <message>
+        <source>PGN Files (*.pgn)</source>
+        <translation>PGN 棋谱文件 (*.pgn)</translation>
+    </message>
 </context>
 <context>
     <name>CNARDUView</name>
@@ -500,6 +708,116 @@ NARDU 棋局</translation>
 Cancel Preview</source>
         <translation>关闭打印预览
 取消预览</translation>
+    </message>
+    <message>
+        <source>Viewing move %1 of %2</source>
+        <translation>正在查看第 %1 步（共 %2 步）</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>将军</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionBoard</name>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionEditor</name>
+    <message>
+        <source>&amp;RED to move</source>
+        <translation>红方走(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;BLACK to move</source>
+        <translation>黑方走(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Set Up Position</source>
+        <translation>摆局面</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>兵</translation>
+    </message>
+    <message>
+        <source>advisor</source>
+        <translation>仕</translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation>相</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>cannon</source>
+        <translation>炮</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>车</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>帅</translation>
+    </message>
+    <message>
+        <source>RED %1</source>
+        <translation>红%1</translation>
+    </message>
+    <message>
+        <source>BLACK %1</source>
+        <translation>黑%1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Start Position</source>
+        <translation>初始局面(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Paste &amp;FEN</source>
+        <translation>粘贴 FEN(&amp;F)</translation>
+    </message>
+    <message>
+        <source>FEN</source>
+        <translation>FEN</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>开始对弈(&amp;P)</translation>
+    </message>
+    <message>
+        <source>This FEN cannot be set up: %1.</source>
+        <translation>无法摆出此 FEN：%1。</translation>
+    </message>
+    <message>
+        <source>This position cannot be played: %1.</source>
+        <translation>此局面无法对弈：%1。</translation>
+    </message>
+    <message>
+        <source>This position cannot be played: %1 has no legal move.</source>
+        <translation>此局面无法对弈：%1无棋可走。</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
     </message>
 </context>
 <context>

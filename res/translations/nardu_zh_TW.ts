@@ -36,6 +36,117 @@
     </message>
 </context>
 <context>
+    <name>CGameChooser</name>
+    <message>
+        <source>Choose a Game</source>
+        <translation>選擇棋局</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>棋局</translation>
+    </message>
+    <message numerus="yes">
+        <source>This file holds %n games. Which one is to be opened?</source>
+        <translation>
+            <numerusform>此檔案包含 %n 局棋。要開啟哪一局？</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CGameRecordText</name>
+    <message>
+        <source>the text is no move in any notation</source>
+        <translation>這段文字不是任何記法中的著法</translation>
+    </message>
+    <message>
+        <source>the side to move has no such piece there</source>
+        <translation>走棋方在該處沒有這樣的棋子</translation>
+    </message>
+    <message>
+        <source>the file holds only one such piece, so none is the front or rear one</source>
+        <translation>該縱線上只有一個這樣的棋子，沒有前後之分</translation>
+    </message>
+    <message>
+        <source>several pieces fit the text</source>
+        <translation>有多個棋子符合這段文字</translation>
+    </message>
+    <message>
+        <source>the piece cannot make that move</source>
+        <translation>該棋子不能這樣走</translation>
+    </message>
+    <message>
+        <source>the move leaves the king attacked</source>
+        <translation>這步棋使己方將帥受攻擊</translation>
+    </message>
+    <message>
+        <source>a king has been taken, so no move can follow</source>
+        <translation>將帥已被吃掉，不能再走棋</translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation>棋局超過了本程式所下棋局的最大長度</translation>
+    </message>
+    <message>
+        <source>the start position is no playable position</source>
+        <translation>起始局面不是可以下的局面</translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation>PGN 文字已損壞</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>文字中沒有棋局</translation>
+    </message>
+    <message>
+        <source>the text is in no known encoding</source>
+        <translation>文字的編碼無法識別</translation>
+    </message>
+    <message>
+        <source>no game was chosen</source>
+        <translation>沒有選擇棋局</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>第 %1 回合</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CGameText</name>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>剪貼簿中沒有文字。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a PGN that cannot be read: %1.</source>
+        <translation>剪貼簿中的 PGN 無法讀取：%1。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a FEN of no playable position: %1.</source>
+        <translation>剪貼簿中的 FEN 不是可以下的局面：%1。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game, position or moves that can be read: %1.</source>
+        <translation>剪貼簿中沒有可以讀取的棋局、局面或著法：%1。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game, position or moves that can be read.</source>
+        <translation>剪貼簿中沒有可以讀取的棋局、局面或著法。</translation>
+    </message>
+</context>
+<context>
     <name>CHelpDialog</name>
     <message>
         <source>NARDU Help</source>
@@ -389,6 +500,99 @@ Previous Pane</source>
         <source>Select an object on which to get Help</source>
         <translation>請選取要取得說明的物件</translation>
     </message>
+    <message>
+        <source>Copy P&amp;osition</source>
+        <translation>複製局面(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy the position on the board as FEN to the Clipboard
+Copy Position</source>
+        <translation>將棋盤上的局面以 FEN 複製到剪貼簿
+複製局面</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up Position...</source>
+        <translation>擺局面(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Set up a position and play it against the computer
+Set Up Position</source>
+        <translation>擺出一個局面並與電腦對弈
+擺局面</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>著法列表(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show or hide the list of moves beside the board
+Move List</source>
+        <translation>顯示或隱藏棋盤旁的著法列表
+著法列表</translation>
+    </message>
+    <message>
+        <source>Move M&amp;arks</source>
+        <translation>著法標記(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show or hide the marks of the last move and of a king in check
+Move Marks</source>
+        <translation>顯示或隱藏上一步著法和被將軍的將帥的標記
+著法標記</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese Notation</source>
+        <translation>中文記法(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Write the moves in Chinese notation
+Chinese</source>
+        <translation>用中文記法記錄著法
+中文</translation>
+    </message>
+    <message>
+        <source>&amp;WXF Notation</source>
+        <translation>WXF 記法(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Write the moves in WXF notation
+WXF</source>
+        <translation>用 WXF 記法記錄著法
+WXF</translation>
+    </message>
+    <message>
+        <source>&amp;ICCS Notation</source>
+        <translation>ICCS 記法(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Write the moves in ICCS coordinates
+ICCS</source>
+        <translation>用 ICCS 座標記錄著法
+ICCS</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListView</name>
+    <message>
+        <source>No.</source>
+        <translation>回合</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>著法</translation>
+    </message>
+    <message>
+        <source>The moves of this game. Click a move, or use Home, Left, Right and End, to see the board as it stood after it; End returns to play.</source>
+        <translation>本局的著法。按一下一步著法，或使用 Home、左、右和 End 鍵，可查看該步之後的棋盤；End 鍵返回對局。</translation>
+    </message>
 </context>
 <context>
     <name>CMultiDocTemplate</name>
@@ -464,6 +668,10 @@ NARDU 棋局檔案 (*.nrd)
 NARDU.Document
 NARDU 棋局</translation>
     </message>
+    <message>
+        <source>PGN Files (*.pgn)</source>
+        <translation>PGN 棋譜檔案 (*.pgn)</translation>
+    </message>
 </context>
 <context>
     <name>CNARDUView</name>
@@ -500,6 +708,116 @@ NARDU 棋局</translation>
 Cancel Preview</source>
         <translation>關閉預覽列印
 取消預覽</translation>
+    </message>
+    <message>
+        <source>Viewing move %1 of %2</source>
+        <translation>正在檢視第 %1 步（共 %2 步）</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>將軍</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionBoard</name>
+    <message>
+        <source>Position</source>
+        <translation>局面</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionEditor</name>
+    <message>
+        <source>&amp;RED to move</source>
+        <translation>紅方走(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;BLACK to move</source>
+        <translation>黑方走(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Set Up Position</source>
+        <translation>擺局面</translation>
+    </message>
+    <message>
+        <source>pawn</source>
+        <translation>兵</translation>
+    </message>
+    <message>
+        <source>advisor</source>
+        <translation>仕</translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation>相</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>馬</translation>
+    </message>
+    <message>
+        <source>cannon</source>
+        <translation>炮</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>車</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>帥</translation>
+    </message>
+    <message>
+        <source>RED %1</source>
+        <translation>紅%1</translation>
+    </message>
+    <message>
+        <source>BLACK %1</source>
+        <translation>黑%1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Start Position</source>
+        <translation>初始局面(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Paste &amp;FEN</source>
+        <translation>貼上 FEN(&amp;F)</translation>
+    </message>
+    <message>
+        <source>FEN</source>
+        <translation>FEN</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>開始對弈(&amp;P)</translation>
+    </message>
+    <message>
+        <source>This FEN cannot be set up: %1.</source>
+        <translation>無法擺出此 FEN：%1。</translation>
+    </message>
+    <message>
+        <source>This position cannot be played: %1.</source>
+        <translation>此局面無法對弈：%1。</translation>
+    </message>
+    <message>
+        <source>This position cannot be played: %1 has no legal move.</source>
+        <translation>此局面無法對弈：%1無棋可走。</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
     </message>
 </context>
 <context>
