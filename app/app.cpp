@@ -7,6 +7,7 @@
 #include "app/about_box.h"
 #include "app/child_frame.h"
 #include "app/game_chooser.h"
+#include "app/game_opponent.h"
 #include "app/main_frame.h"
 #include "app/shell_registration.h"
 #include "book/data_folder.h"
@@ -83,9 +84,16 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
       //: The document type's seven fields, one a line: window title (none), document name, file-new
       //: name, file dialog filter, file extension, desktop type id, desktop type name.
       tr("\nNARDU\nNARDU\nNARDU Files (*.nrd)\n.nrd\nNARDU.Document\nNARDU Document"),
-      [] { return new CNARDUDoc; },
-      [](CMultiDocTemplate* docTemplate, CDocument* document, CView* view) {
-        return new CChildFrame(docTemplate, document, view);
+      // A new game is played against the opponent chosen for new games; an opened one against its own.
+      [] {
+        auto* document = new CNARDUDoc;
+        CGameSetup setup;
+        SetOpponentIn(setup, NewGameOpponent());
+        document->SetSetup(setup);
+        return document;
+      },
+      [this](CMultiDocTemplate* docTemplate, CDocument* document, CView* view) {
+        return new CChildFrame(docTemplate, document, view, m_prompts);
       },
       [](CDocument* document) { return new CNARDUView(static_cast<CNARDUDoc*>(document)); });
   m_template->SetPrompts(m_prompts);

@@ -2,22 +2,25 @@
 
 #include <QIcon>
 
+#include "app/game_opponent.h"
 #include "app/shell_registration.h"
 #include "framework/view.h"
 #include "view/board_view.h"
 #include "view/game_pane.h"
 
-CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view, QWidget* parent)
+CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view,
+                         CUserPrompts* prompts, QWidget* parent)
     : CMDIChildWnd(docTemplate, document, view, parent) {
   setWindowIcon(DocumentIcon());
   if (view != nullptr && view->whatsThis().isEmpty()) {
     view->setWhatsThis(
         tr("The board of this game. Click one of your pieces, then the point it should go to."));
   }
-  // The board and, to its right, the move list.
   if (auto* board = qobject_cast<CNARDUView*>(view)) {
+    // The board and, to its right, the move list.
     m_pane = new CGamePane(board);
     setWidget(m_pane);
+    if (board->GetDocument() != nullptr) m_opponent = new CGameOpponent(board, prompts, this);
   }
 }
 

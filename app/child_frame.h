@@ -1,16 +1,20 @@
 // A game window inside the main window: the board view of one game beside its move list, with the game's
-// icon, always shown maximised when the framework activates it.
+// icon, always shown maximised when the framework activates it, and the computer that plays in it.
 #pragma once
 
 #include "framework/mdi_child_frame.h"
 
 class CGamePane;
+class CGameOpponent;
+class CUserPrompts;
 
 class CChildFrame : public CMDIChildWnd {
   Q_OBJECT
 
  public:
-  CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view, QWidget* parent = nullptr);
+  // `prompts` reports the faults of the window's engine (not owned; null: none reported).
+  CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view,
+              CUserPrompts* prompts = nullptr, QWidget* parent = nullptr);
   ~CChildFrame() override;
 
   // Maximised, whatever show state was asked for.
@@ -18,7 +22,10 @@ class CChildFrame : public CMDIChildWnd {
 
   // The board with the move list; null for a window without a board view.
   CGamePane* Pane() const { return m_pane; }
+  // The computer of this window's game; null for a view that is no board.
+  CGameOpponent* Opponent() const { return m_opponent; }
 
  private:
   CGamePane* m_pane = nullptr;
+  CGameOpponent* m_opponent = nullptr;
 };

@@ -27,6 +27,7 @@
 #include <QWhatsThis>
 
 #include "app/child_frame.h"
+#include "app/game_menu.h"
 #include "app/help.h"
 #include "app/position_editor.h"
 #include "app/shell_registration.h"
@@ -86,6 +87,7 @@ bool CMainFrame::LoadFrame() {
   setAcceptDrops(true);
 
   CreateActions();
+  m_gameCommands = new CGameMenu(this, m_template);
   if (!CreateToolBar() || !CreateStatusBar()) return false;
   CreateMenus();
 
@@ -437,8 +439,10 @@ void CMainFrame::CreateMenus() {
   connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
   UpdateWindowMenu();
 
-  m_mainMenus = {m_mainFileMenu, makeViewMenu(false), makeHelpMenu()};
-  m_gameMenus = {m_gameFileMenu, editMenu, makeViewMenu(true), m_windowMenu, makeHelpMenu()};
+  // The Game menu stands between Edit and View (after File while no game is open).
+  m_mainMenus = {m_mainFileMenu, m_gameCommands->MakeMenu(this), makeViewMenu(false), makeHelpMenu()};
+  m_gameMenus = {m_gameFileMenu,     editMenu,     m_gameCommands->MakeMenu(this),
+                 makeViewMenu(true), m_windowMenu, makeHelpMenu()};
 
   // Made after the menus, so that it goes after them when the frame is destroyed.
   auto* menuStyle = new CMenuStyle;
@@ -545,6 +549,7 @@ void CMainFrame::UpdateFrame() {
     }
   }
   a.editUndo->setEnabled(board != nullptr && board->CanUndo());
+  m_gameCommands->Update();
 
   disconnect(m_stateConnection);
   if (board != nullptr)

@@ -9,6 +9,7 @@
 
 class CChildFrame;
 class CDocument;
+class CGameMenu;
 class CHelpDialog;
 class CMultiDocTemplate;
 class CView;
@@ -73,6 +74,8 @@ class CMainFrame : public QMainWindow {
   QMdiArea* MdiArea() const { return m_mdiArea; }
   QToolBar* ToolBar() const { return m_wndToolBar; }
   const Actions& GetActions() const { return m_actions; }
+  // The Game menu's commands.
+  CGameMenu* GameCommands() const { return m_gameCommands; }
   // The two menu sets: without a game window, and with one.
   const QList<QMenu*>& MainMenus() const { return m_mainMenus; }
   const QList<QMenu*>& GameMenus() const { return m_gameMenus; }
@@ -149,6 +152,7 @@ class CMainFrame : public QMainWindow {
   QList<QLabel*> m_indicators;
   QLabel* m_statePane = nullptr;
   Actions m_actions{};
+  CGameMenu* m_gameCommands = nullptr;
   QList<QMenu*> m_mainMenus;
   QList<QMenu*> m_gameMenus;
   QMenu* m_mainFileMenu = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSettings>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
@@ -57,7 +59,69 @@ QString ValueText(const CSavedGameRefusal::Value& value) {
                         : QString::number(value.number);
 }
 
+// The settings key of a saved game's setup: its path, in a form without the settings' separators.
+QString SetupKey(const QString& path) {
+  return QStringLiteral("Game Setups/") +
+         QString::fromLatin1(
+             path.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
 }  // namespace
+
+bool CGameSetup::IsDefault() const {
+  return humanColor == RED && !flipped && enginePath.isEmpty() && level == QLatin1String("classic") &&
+         elo == 0 && skill == -99 && resignedColor == -1;
+}
+
+void CNARDUDoc::SetSetup(const CGameSetup& setup) {
+  if (setup == m_setup) return;
+  m_setup = setup;
+  emit setupChanged();
+}
+
+QString CNARDUDoc::PlayerName(int color) const {
+  if (color == m_setup.humanColor) return tr("Human");
+  return m_setup.opponentName.isEmpty() ? QStringLiteral("NARDU") : m_setup.opponentName;
+}
+
+CGameSetup CNARDUDoc::SetupSavedFor(const QString& path) {
+  CGameSetup setup;
+  QSettings settings;
+  const QVariantMap saved = settings.value(SetupKey(path)).toMap();
+  if (saved.isEmpty()) return setup;
+  setup.humanColor = saved.value(QStringLiteral("humanColor"), RED).toInt() == BLACK ? BLACK : RED;
+  setup.flipped = saved.value(QStringLiteral("flipped")).toBool();
+  setup.enginePath = saved.value(QStringLiteral("engine")).toString();
+  setup.level = saved.value(QStringLiteral("level"), setup.level).toString();
+  setup.elo = saved.value(QStringLiteral("elo")).toInt();
+  setup.skill = saved.value(QStringLiteral("skill"), -99).toInt();
+  setup.opponentName = saved.value(QStringLiteral("opponentName")).toString();
+  const int resigned = saved.value(QStringLiteral("resigned"), -1).toInt();
+  setup.resignedColor = resigned == RED || resigned == BLACK ? resigned : -1;
+  return setup;
+}
+
+void CNARDUDoc::OnDocumentOpened(const QString& path) {
+  SetSetup(SetupSavedFor(path));
+}
+
+void CNARDUDoc::OnDocumentSaved(const QString& path) {
+  QSettings settings;
+  if (m_setup.IsDefault()) {
+    settings.remove(SetupKey(path));
+    return;
+  }
+  QVariantMap saved;
+  saved[QStringLiteral("humanColor")] = m_setup.humanColor;
+  saved[QStringLiteral("flipped")] = m_setup.flipped;
+  saved[QStringLiteral("engine")] = m_setup.enginePath;
+  saved[QStringLiteral("level")] = m_setup.level;
+  saved[QStringLiteral("elo")] = m_setup.elo;
+  saved[QStringLiteral("skill")] = m_setup.skill;
+  saved[QStringLiteral("opponentName")] = m_setup.opponentName;
+  saved[QStringLiteral("resigned")] = m_setup.resignedColor;
+  settings.setValue(SetupKey(path), saved);
+}
 
 QString CNARDUDoc::RefusalText(const CSavedGameRefusal& refusal) {
   QString text = TranslatedRefusal(CSavedGameRefusal::Format(refusal.reason));

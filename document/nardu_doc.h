@@ -15,6 +15,23 @@
 class CArchive;
 struct CSavedGameRefusal;
 
+// Who plays which colour in a game, how its board is turned and who the computer is. The saved game
+// holds none of this; a game other than the default (the human RED, the board upright, NARDU's Classic
+// move, not resigned) keeps it in the settings under the file's path.
+struct CGameSetup {
+  int humanColor = RED;
+  bool flipped = false;  // the board drawn from BLACK's side
+  QString enginePath;    // the computer's engine program; empty: NARDU's own
+  QString level = QStringLiteral("classic");
+  int elo = 0;             // the engine's UCI_Elo, when not 0
+  int skill = -99;         // the engine's Skill Level, when not -99
+  QString opponentName;    // the engine's own name (its `id name`)
+  int resignedColor = -1;  // the colour that resigned, or -1
+
+  bool IsDefault() const;
+  friend bool operator==(const CGameSetup&, const CGameSetup&) = default;
+};
+
 // The command that makes the computer move, posted to a view.
 inline constexpr int ID_COMPUTER_MOVE = 32771;
 
@@ -64,11 +81,22 @@ class CNARDUDoc : public CDocument {
   // Called by the views after every change of the game (a move, a take-back); emits gameChanged.
   void NotifyGameChanged() { emit gameChanged(); }
 
+  const CGameSetup& Setup() const { return m_setup; }
+  void SetSetup(const CGameSetup& setup);
+  // The players' names for the game's record: the human, and the computer by its engine's name.
+  QString PlayerName(int color) const;
+  // The setup kept beside a saved game (the default when none is kept).
+  static CGameSetup SetupSavedFor(const QString& path);
+
+  void OnDocumentOpened(const QString& path) override;
+  void OnDocumentSaved(const QString& path) override;
+
   CGame m_game;
 
  signals:
   // The game changed: a new game, a game read, a move played or taken back.
   void gameChanged();
+  void setupChanged();
 
  private:
   void PostComputerMove();
@@ -76,4 +104,5 @@ class CNARDUDoc : public CDocument {
   bool m_computerMovePending = false;
   bool m_wholeFile = true;
   std::vector<CPgnTag> m_recordTags;
+  CGameSetup m_setup;
 };

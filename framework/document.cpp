@@ -48,3 +48,7 @@ void CDocument::SetTitle(const QString& title) {
   m_title = title;
   emit titleChanged(title);
 }
+
+void CDocument::OnDocumentOpened(const QString& /*path*/) {}
+
+void CDocument::OnDocumentSaved(const QString& /*path*/) {}

@@ -34,6 +34,11 @@ class CDocument : public QObject {
   // document read out of a collection does not, and is saved under a name of its own.
   virtual bool IsWholeFile() const { return true; }
 
+  // Called by the document template once the document has been read from `path`, and after it has been
+  // written to `path`, for what a document keeps beside its file.
+  virtual void OnDocumentOpened(const QString& path);
+  virtual void OnDocumentSaved(const QString& path);
+
   void SetModifiedFlag(bool modified = true) { m_modified = modified; }
   bool IsModified() const { return m_modified; }
 

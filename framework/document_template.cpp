@@ -228,6 +228,7 @@ CDocument* CMultiDocTemplate::Open(const QString& path, QString* error) {
     document->SetTitle(DocumentName() + QString::number(++m_untitledCount));
   }
   document->SetModifiedFlag(false);
+  document->OnDocumentOpened(normal);
   CreateNewFrame(document);
   NoteFileUsed(normal);
   return document;
@@ -333,6 +334,7 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
   document->SetPathName(normal);
   document->SetTitle(QFileInfo(normal).fileName());
   document->SetModifiedFlag(false);
+  document->OnDocumentSaved(normal);
   NoteFileUsed(normal);
   return true;
 }

@@ -33,6 +33,7 @@ CNARDUView::CNARDUView(CNARDUDoc* document, QWidget* parent)
   theBoardRenderer.Initialize();
   if (document != nullptr) {
     connect(document, &CNARDUDoc::gameChanged, this, [this] {
+      SetHint(kNoMove);
       emit undoEnabledChanged(CanUndo());
       OnGameChanged();
     });
@@ -249,26 +250,33 @@ void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
 void CNARDUView::OnDraw(QPainter& dc) {
   if (GetDocument() == nullptr) return;
   const CGame& game = GetDocument()->m_game;
-  if (!s_marksShown && !IsViewingEarlierMove()) {
-    theBoardRenderer.Draw(dc, game.m_piece, game.m_color, m_selectedSquare);
-    return;
-  }
   const CShownPosition position = ShownPosition();
-  theBoardRenderer.DrawBoard(dc);
-  if (s_marksShown) {
-    if (position.lastMove.from != -1) {
-      theBoardRenderer.DrawPointMark(dc, position.lastMove.from, kLastMoveMarkColour);
-      theBoardRenderer.DrawPointMark(dc, position.lastMove.to, kLastMoveMarkColour);
+  const int16_t selected = IsViewingEarlierMove() ? int16_t(-1) : m_selectedSquare;
+  if (!s_marksShown && !IsViewingEarlierMove() && !m_flipped) {
+    theBoardRenderer.Draw(dc, game.m_piece, game.m_color, m_selectedSquare);
+  } else {
+    // The points as drawn: turned half round when the board is flipped.
+    uint8_t piece[kSquareCount];
+    uint8_t color[kSquareCount];
+    for (int16_t square = 0; square < kSquareCount; ++square) {
+      piece[DisplaySquare(square)] = position.piece[square];
+      color[DisplaySquare(square)] = position.color[square];
     }
-    if (IsInCheck(position)) {
-      for (int16_t square = 0; square < kSquareCount; ++square) {
-        if (position.piece[square] == KING && position.color[square] == position.side)
-          theBoardRenderer.DrawPointMark(dc, square, kCheckMarkColour);
+    theBoardRenderer.DrawBoard(dc);
+    if (s_marksShown) {
+      if (position.lastMove.from != -1) {
+        theBoardRenderer.DrawPointMark(dc, DisplaySquare(position.lastMove.from), kLastMoveMarkColour);
+        theBoardRenderer.DrawPointMark(dc, DisplaySquare(position.lastMove.to), kLastMoveMarkColour);
+      }
+      if (IsInCheck(position)) {
+        for (int16_t square = 0; square < kSquareCount; ++square) {
+          if (position.piece[square] == KING && position.color[square] == position.side)
+            theBoardRenderer.DrawPointMark(dc, DisplaySquare(square), kCheckMarkColour);
+        }
       }
     }
+    theBoardRenderer.DrawPieces(dc, piece, color, selected == -1 ? int16_t(-1) : DisplaySquare(selected));
   }
-  theBoardRenderer.DrawPieces(dc, position.piece, position.color,
-                              IsViewingEarlierMove() ? int16_t(-1) : m_selectedSquare);
   if (IsViewingEarlierMove()) {
     // Below the board, where the window's own background is: which move is shown.
     const QRect below(
@@ -282,6 +290,51 @@ void CNARDUView::OnDraw(QPainter& dc) {
     dc.drawText(below, Qt::AlignCenter, StateText());
     dc.restore();
   }
+  DrawHint(dc);
+}
+
+int16_t CNARDUView::DisplaySquare(int16_t square) const {
+  return m_flipped && square >= 0 && square < kSquareCount ? static_cast<int16_t>(kSquareCount - 1 - square)
+                                                           : square;
+}
+
+void CNARDUView::SetFlipped(bool flipped) {
+  if (flipped == m_flipped) return;
+  m_flipped = flipped;
+  update();
+}
+
+void CNARDUView::SetHint(Move move) {
+  if (move == m_hint) return;
+  m_hint = move;
+  update();
+}
+
+// A thick arrow between the centres of the two cells, over the pieces.
+void CNARDUView::DrawHint(QPainter& dc) {
+  if (m_hint.from < 0 || m_hint.from >= kSquareCount || m_hint.to < 0 || m_hint.to >= kSquareCount) return;
+  const QPointF from = QRectF(theBoardRenderer.GetSquareRect(DisplaySquare(m_hint.from))).center();
+  const QPointF to = QRectF(theBoardRenderer.GetSquareRect(DisplaySquare(m_hint.to))).center();
+  const QLineF line(from, to);
+  if (line.length() < 1) return;
+  dc.save();
+  dc.setRenderHint(QPainter::Antialiasing);
+  const QColor colour(0, 160, 0, 190);
+  dc.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
+  const QLineF shaft(from, line.pointAt(1 - 10 / line.length()));
+  dc.drawLine(shaft);
+  QLineF wing(to, from);
+  wing.setLength(14);
+  QPolygonF head;
+  head << to;
+  wing.setAngle(line.angle() + 180 + 25);
+  head << wing.p2();
+  wing.setAngle(line.angle() + 180 - 25);
+  head << wing.p2();
+  dc.setPen(Qt::NoPen);
+  dc.setBrush(colour);
+  dc.drawPolygon(head);
+  dc.restore();
 }
 
 void CNARDUView::mousePressEvent(QMouseEvent* event) {
@@ -297,7 +350,7 @@ void CNARDUView::OnLButtonDown(QPoint windowPoint) {
   if (IsViewingEarlierMove()) return;
   CGame& game = GetDocument()->m_game;
   if (game.m_state != GAME_HUMAN_TURN) return;
-  const int16_t square = theBoardRenderer.PointToSquare(point);
+  const int16_t square = DisplaySquare(theBoardRenderer.PointToSquare(point));
 
   if (game.m_color[square] == game.m_side) {
     // The selection changes before the repaint, which draws the frame from it.
@@ -344,15 +397,53 @@ void CNARDUView::OnComputerMove() {
     m_computerMoveAfterPaint = true;
     return;
   }
+  if (m_computerElsewhere) {
+    if (!m_waitingForComputer) {
+      SetWaiting(true);
+      emit computerMoveRequested();
+    }
+    return;
+  }
 
   game.Think();
-  const int16_t from = game.m_bestMove.from;
-  const int16_t to = game.m_bestMove.to;
+  FinishComputerMove(game.m_bestMove.from, game.m_bestMove.to);
+}
+
+void CNARDUView::SetWaiting(bool waiting) {
+  m_waitingForComputer = waiting;
+  // The busy mark of this game window; the rest of the program stays usable.
+  if (waiting)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
+  emit undoEnabledChanged(CanUndo());
+}
+
+bool CNARDUView::PlayComputerMove(Move move) {
+  if (GetDocument() == nullptr || !m_waitingForComputer) return false;
+  CGame& game = GetDocument()->m_game;
+  if (game.m_state == GAME_OVER) {
+    SetWaiting(false);
+    return false;
+  }
+  // An engine keeps its own repetition rules: its move needs only to be legal on the board.
+  if (move.from != -1 && !game.CanPlayMove(move.from, move.to, false)) return false;
+  SetWaiting(false);
+  FinishComputerMove(move.from, move.to, false);
+  return true;
+}
+
+void CNARDUView::AbandonComputerMove() {
+  if (m_waitingForComputer) SetWaiting(false);
+}
+
+void CNARDUView::FinishComputerMove(int16_t from, int16_t to, bool repetitionRule) {
+  CGame& game = GetDocument()->m_game;
   if (from == -1) {
     EndWithoutComputerMove();
     return;
   }
-  const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN);
+  const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN, repetitionRule);
   ShowPlayedMove(from, to);
   if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
     ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
@@ -406,7 +497,7 @@ void CNARDUView::ShowDraw() {
 }
 
 void CNARDUView::OnEditUndo() {
-  if (GetDocument() == nullptr) return;
+  if (GetDocument() == nullptr || m_waitingForComputer) return;
   int16_t from = -1;
   int16_t to = -1;
   if (!GetDocument()->m_game.TakeBack(from, to)) return;
@@ -415,12 +506,13 @@ void CNARDUView::OnEditUndo() {
   GetDocument()->NotifyGameChanged();
 }
 
+// Not while an engine chooses the computer's move: the game must not change under it.
 bool CNARDUView::CanUndo() const {
-  return GetDocument() != nullptr && GetDocument()->m_game.GetMoveCount() != 0;
+  return GetDocument() != nullptr && GetDocument()->m_game.GetMoveCount() != 0 && !m_waitingForComputer;
 }
 
 void CNARDUView::RepaintSquare(int16_t square) {
-  const QRect cell = theBoardRenderer.GetSquareRect(square);
+  const QRect cell = theBoardRenderer.GetSquareRect(DisplaySquare(square));
   if (!cell.isEmpty()) repaint(ToWindowRect(cell));
 }
 

@@ -92,6 +92,27 @@ class CNARDUView : public CView {
   void OnComputerMove();
   void OnEditUndo();
 
+  // The board drawn from BLACK's side: BLACK's pieces at the bottom. The view only; the game is the same.
+  void SetFlipped(bool flipped);
+  bool IsFlipped() const { return m_flipped; }
+
+  // An arrow over the board from the move's from-point to its to-point, until the game changes; kNoMove
+  // takes it away.
+  void SetHint(Move move);
+  Move Hint() const { return m_hint; }
+
+  // With the computer elsewhere (an engine process), ID_COMPUTER_MOVE asks for the move through
+  // computerMoveRequested() and the board stays usable while it is chosen; the answer comes back through
+  // PlayComputerMove or AbandonComputerMove. Otherwise the view thinks itself, as it always has.
+  void SetComputerElsewhere(bool elsewhere) { m_computerElsewhere = elsewhere; }
+  bool IsComputerElsewhere() const { return m_computerElsewhere; }
+  bool IsWaitingForComputer() const { return m_waitingForComputer; }
+  // Plays the computer's move chosen elsewhere (kNoMove: it has none). False, and nothing changed, when the
+  // move is not legal in the game, or the game is not waiting for one.
+  bool PlayComputerMove(Move move);
+  // No move is coming (the engine failed or was replaced); the game stays as it is, the computer to move.
+  void AbandonComputerMove();
+
  signals:
   // Follows CanUndo after every change of the game, in whichever view it was made.
   void undoEnabledChanged(bool enabled);
@@ -99,6 +120,8 @@ class CNARDUView : public CView {
   void shownMoveChanged(int count);
   // StateText changed.
   void stateTextChanged(const QString& text);
+  // The computer is to move, and its move is chosen elsewhere.
+  void computerMoveRequested();
 
  protected:
   bool OnCommand(int id) override;
@@ -123,8 +146,18 @@ class CNARDUView : public CView {
   void UpdateStateText();
   // The board at a larger scale: drawn into an image at the window's resolution, then copied 1:1.
   void PaintScaled(QPainter& painter);
+  // Plays the computer's move on the game and shows what it came to.
+  void FinishComputerMove(int16_t from, int16_t to, bool repetitionRule = true);
+  // The square drawn at a board square's place: itself, or the point turned half round when flipped.
+  int16_t DisplaySquare(int16_t square) const;
+  void DrawHint(QPainter& dc);
+  void SetWaiting(bool waiting);
 
   int16_t m_selectedSquare = -1;
+  bool m_flipped = false;
+  Move m_hint = kNoMove;
+  bool m_computerElsewhere = false;
+  bool m_waitingForComputer = false;
   // A computer's move that arrived before the window had shown the game (a game read from a file) waits
   // for the first paint, so that the position is on screen while the computer thinks.
   bool m_paintedOnce = false;

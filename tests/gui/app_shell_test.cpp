@@ -62,6 +62,16 @@ const QString kView = "&View: &Toolbar [x] | &Status Bar [x]";
 const QString kViewWithGame =
     "&View: &Toolbar [x] | &Status Bar [x] | - | &Move List [x] | Move M&arks [x] | - | "
     "&Chinese Notation [ ] | &WXF Notation [x] | &ICCS Notation [ ]";
+// Between Edit and View (after File without a game window); the commands of a game are off without one.
+const QString kGameWithoutGame =
+    "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [off] [ ] | &Take Back Move [off] | "
+    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level...";
+QString GameMenu(bool takeBack) {
+  return QStringLiteral(
+             "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [ ] | &Take Back Move%1 | "
+             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level...")
+      .arg(takeBack ? "" : " [off]");
+}
 const QString kWindow = "&Window: &New Window | &Cascade | &Tile | &Arrange Icons";
 const QString kHelp = "&Help: &Help Topics | - | &About NARDU...";
 
@@ -113,17 +123,18 @@ class AppShellTest : public CStartedAppTest {
   void MenuSetsItemByItem() {
     // A new game: the game set, Undo off.
     QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
-             QStringList({kFileWithGame, Edit(false), kViewWithGame, kWindow, kHelp}));
+             QStringList({kFileWithGame, Edit(false), GameMenu(false), kViewWithGame, kWindow, kHelp}));
 
     // A move: Undo on.
     PlayPawnMove(Game(Frame()->ActiveDocument()));
     QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
-             QStringList({kFileWithGame, Edit(true), kViewWithGame, kWindow, kHelp}));
+             QStringList({kFileWithGame, Edit(true), GameMenu(false), kViewWithGame, kWindow, kHelp}));
 
     // No game window: the main set, and the commands that need a game are off (their keys too).
     Game(Frame()->ActiveDocument())->SetModifiedFlag(false);
     QVERIFY(m_app->DocTemplate()->OnFileClose(Frame()->ActiveDocument()));
-    QCOMPARE(DescribeMenuBar(Frame()->menuBar()), QStringList({kFileWithoutGame, kView, kHelp}));
+    QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
+             QStringList({kFileWithoutGame, kGameWithoutGame, kView, kHelp}));
     for (QAction* action : {Actions().fileSave, Actions().fileClose, Actions().filePrint, Actions().editUndo,
                             Actions().windowNew}) {
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
@@ -133,12 +144,12 @@ class AppShellTest : public CStartedAppTest {
     // A game again: the game set is back.
     m_app->DocTemplate()->OnFileNew();
     QCOMPARE(DescribeMenuBar(Frame()->menuBar()),
-             QStringList({kFileWithGame, Edit(false), kViewWithGame, kWindow, kHelp}));
+             QStringList({kFileWithGame, Edit(false), GameMenu(false), kViewWithGame, kWindow, kHelp}));
   }
 
   void WindowMenuListsTheGameWindows() {
     m_app->DocTemplate()->OnFileNew();
-    QMenu* windowMenu = Frame()->GameMenus()[3];
+    QMenu* windowMenu = Frame()->GameMenus()[4];
     emit windowMenu->aboutToShow();
     QStringList items;
     for (QAction* item : windowMenu->actions()) items << Describe(item);

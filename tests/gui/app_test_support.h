@@ -90,7 +90,7 @@ class CStartedAppTest : public QObject {
   CScriptedPrompts m_prompts;
   std::unique_ptr<CNARDUApp> m_app;
 
- private slots:
+ protected slots:
   void initTestCase() { m_folders = std::make_unique<CTemporaryUserFolders>(); }
 
   void init() {

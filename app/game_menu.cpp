@@ -1,0 +1,224 @@
+#include "app/game_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
+#include <cstring>
+
+#include "app/child_frame.h"
+#include "app/game_opponent.h"
+#include "app/main_frame.h"
+#include "app/opponent_dialog.h"
+#include "document/nardu_doc.h"
+#include "framework/document_template.h"
+#include "view/board_view.h"
+
+namespace {
+
+CNARDUView* BoardOf(CChildFrame* frame) {
+  return frame != nullptr ? qobject_cast<CNARDUView*>(frame->GetView()) : nullptr;
+}
+
+CNARDUDoc* GameOf(CChildFrame* frame) {
+  return frame != nullptr ? qobject_cast<CNARDUDoc*>(frame->GetDocument()) : nullptr;
+}
+
+}  // namespace
+
+CGameMenu::CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate)
+    : QObject(frame), m_frame(frame), m_template(docTemplate) {
+  auto make = [this](const QString& text, const QString& prompt) {
+    auto* action = new QAction(text, m_frame);
+    action->setStatusTip(prompt);
+    action->setWhatsThis(prompt);
+    m_frame->addAction(action);
+    return action;
+  };
+  Actions& a = m_actions;
+  a.newAsRed = make(tr("New Game as &RED"), tr("Start a new game in which you play RED and move first"));
+  a.newAsBlack = make(tr("New Game as &BLACK"),
+                      tr("Start a new game in which you play BLACK: the computer moves first"));
+  a.flipBoard = make(tr("&Flip Board"), tr("Turn the board round: draw it from the other side"));
+  a.flipBoard->setCheckable(true);
+  a.takeBack = make(tr("&Take Back Move"), tr("Take back the computer's reply and your move before it"));
+  a.playFromHere = make(tr("&Play from Here"), tr("Start a new game from the position shown"));
+  a.hint = make(tr("&Hint"), tr("Show the move the computer would play in your place"));
+  a.resign = make(tr("Re&sign"), tr("Give up this game: it ends as lost"));
+  a.opponent = make(tr("&Opponent and Level..."), tr("Choose the computer's engine and how strong it plays"));
+
+  connect(a.newAsRed, &QAction::triggered, this, [this] { NewGame(RED); });
+  connect(a.newAsBlack, &QAction::triggered, this, [this] { NewGame(BLACK); });
+  connect(a.flipBoard, &QAction::triggered, this, &CGameMenu::FlipBoard);
+  connect(a.takeBack, &QAction::triggered, this, &CGameMenu::TakeBackMove);
+  connect(a.playFromHere, &QAction::triggered, this, &CGameMenu::PlayFromHere);
+  connect(a.hint, &QAction::triggered, this, &CGameMenu::Hint);
+  connect(a.resign, &QAction::triggered, this, &CGameMenu::Resign);
+  connect(a.opponent, &QAction::triggered, this, &CGameMenu::ChooseOpponent);
+}
+
+QMenu* CGameMenu::MakeMenu(QWidget* parent) {
+  const Actions& a = m_actions;
+  auto* menu = new QMenu(tr("&Game"), parent);
+  menu->addActions({a.newAsRed, a.newAsBlack});
+  menu->addSeparator();
+  menu->addAction(a.flipBoard);
+  menu->addAction(a.takeBack);
+  menu->addAction(a.playFromHere);
+  menu->addSeparator();
+  menu->addActions({a.hint, a.resign});
+  menu->addSeparator();
+  menu->addAction(a.opponent);
+  return menu;
+}
+
+CNARDUDoc* CGameMenu::NewGame(int humanColor) {
+  if (m_template == nullptr) return nullptr;
+  auto* document = qobject_cast<CNARDUDoc*>(m_template->OnFileNew());
+  if (document == nullptr) return nullptr;
+  if (humanColor == BLACK) {
+    CGameSetup setup = document->Setup();
+    setup.humanColor = BLACK;
+    setup.flipped = true;
+    document->m_game.m_state = GAME_COMPUTER_TURN;
+    document->SetSetup(setup);
+    document->NotifyGameChanged();
+    if (CView* view = document->GetFirstView()) view->PostCommand(ID_COMPUTER_MOVE);
+  }
+  return document;
+}
+
+void CGameMenu::FlipBoard() {
+  CNARDUDoc* document = GameOf(m_frame->ActiveFrame());
+  if (document == nullptr) return;
+  CGameSetup setup = document->Setup();
+  setup.flipped = !setup.flipped;
+  document->SetSetup(setup);
+  Update();
+}
+
+void CGameMenu::TakeBackMove() {
+  CChildFrame* frame = m_frame->ActiveFrame();
+  CNARDUView* view = BoardOf(frame);
+  CNARDUDoc* document = GameOf(frame);
+  if (view == nullptr || document == nullptr || !m_actions.takeBack->isEnabled()) return;
+  view->OnEditUndo();
+  view->OnEditUndo();
+}
+
+CNARDUDoc* CGameMenu::PlayFromHere() {
+  CNARDUDoc* source = GameOf(m_frame->ActiveFrame());
+  if (source == nullptr || m_template == nullptr) return nullptr;
+  const CGameSetup sourceSetup = source->Setup();
+  auto* document = qobject_cast<CNARDUDoc*>(m_template->OnFileNew());
+  if (document == nullptr) return nullptr;
+  // The position and the moves that led to it, so that the repetition rule and the book see them.
+  const CGame& from = source->m_game;
+  CGame& game = document->m_game;
+  std::memcpy(game.m_piece, from.m_piece, sizeof game.m_piece);
+  std::memcpy(game.m_color, from.m_color, sizeof game.m_color);
+  game.m_side = from.m_side;
+  game.m_xside = from.m_xside;
+  game.m_moveCount = from.m_moveCount;
+  std::memcpy(game.m_moveHistory, from.m_moveHistory,
+              sizeof(HistoryRecord) * static_cast<size_t>(from.m_moveCount));
+  for (int i = 0; i < 4; ++i) game.m_bookLines[i] = from.m_bookLines[i];
+
+  CGameSetup setup = sourceSetup;
+  setup.resignedColor = -1;
+  if (!game.HasLegalMove() || game.IsDrawnByLength()) {
+    game.m_state = GAME_OVER;
+  } else {
+    game.m_state = game.m_side == setup.humanColor ? GAME_HUMAN_TURN : GAME_COMPUTER_TURN;
+  }
+  document->SetSetup(setup);
+  document->UpdateAllViews(nullptr);
+  document->NotifyGameChanged();
+  if (game.m_state == GAME_COMPUTER_TURN) {
+    if (CView* view = document->GetFirstView()) view->PostCommand(ID_COMPUTER_MOVE);
+  }
+  return document;
+}
+
+void CGameMenu::Hint() {
+  CChildFrame* frame = m_frame->ActiveFrame();
+  if (frame != nullptr && frame->Opponent() != nullptr) frame->Opponent()->RequestHint();
+}
+
+void CGameMenu::Resign() {
+  CChildFrame* frame = m_frame->ActiveFrame();
+  CNARDUDoc* document = GameOf(frame);
+  if (document == nullptr || document->m_game.m_state == GAME_OVER) return;
+  if (frame->Opponent() != nullptr) frame->Opponent()->Cancel();
+  CGameSetup setup = document->Setup();
+  setup.resignedColor = setup.humanColor;
+  document->m_game.m_state = GAME_OVER;
+  document->SetSetup(setup);
+  document->SetModifiedFlag(true);
+  document->NotifyGameChanged();
+  m_frame->statusBar()->showMessage(
+      tr("You resigned: %1 wins.").arg(document->PlayerName(1 - setup.humanColor)));
+}
+
+void CGameMenu::ChooseOpponent() {
+  CNARDUDoc* document = GameOf(m_frame->ActiveFrame());
+  const COpponent current = document != nullptr ? OpponentOf(document->Setup()) : NewGameOpponent();
+  COpponentDialog dialog(current, m_frame);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ApplyOpponent(dialog.Chosen());
+}
+
+void CGameMenu::ApplyOpponent(const COpponent& opponent) {
+  SetNewGameOpponent(opponent, true);
+  CChildFrame* frame = m_frame->ActiveFrame();
+  CNARDUDoc* document = GameOf(frame);
+  if (document == nullptr) return;
+  CGameSetup setup = document->Setup();
+  SetOpponentIn(setup, opponent);
+  document->SetSetup(setup);
+  // Every window of the game takes it up; the one that waits for a move asks the new opponent.
+  for (CMDIChildWnd* each : m_template->FramesOf(document)) {
+    if (auto* child = qobject_cast<CChildFrame*>(each); child != nullptr && child->Opponent() != nullptr) {
+      // Also when the opponent is the same as before: an engine that failed is started again.
+      child->Opponent()->ApplySetup();
+    }
+  }
+  for (CMDIChildWnd* each : m_template->FramesOf(document)) {
+    if (auto* child = qobject_cast<CChildFrame*>(each); child != nullptr && child->Opponent() != nullptr) {
+      child->Opponent()->ResumeComputerMove();
+      break;
+    }
+  }
+  Update();
+}
+
+void CGameMenu::Watch(CChildFrame* frame) {
+  if (frame == m_watched) return;
+  for (const QMetaObject::Connection& connection : m_connections) disconnect(connection);
+  m_connections.clear();
+  m_watched = frame;
+  if (frame == nullptr) return;
+  if (CNARDUDoc* document = GameOf(frame)) {
+    m_connections << connect(document, &CNARDUDoc::gameChanged, this, &CGameMenu::Update);
+    m_connections << connect(document, &CNARDUDoc::setupChanged, this, &CGameMenu::Update);
+  }
+  if (CNARDUView* view = BoardOf(frame)) {
+    m_connections << connect(view, &CNARDUView::undoEnabledChanged, this, &CGameMenu::Update);
+  }
+}
+
+void CGameMenu::Update() {
+  CChildFrame* frame = m_frame->ActiveFrame();
+  Watch(frame);
+  CNARDUView* view = BoardOf(frame);
+  CNARDUDoc* document = GameOf(frame);
+  const Actions& a = m_actions;
+  const bool active = view != nullptr && document != nullptr;
+  const CGame* game = active ? &document->m_game : nullptr;
+  a.flipBoard->setEnabled(active);
+  a.flipBoard->setChecked(active && view->IsFlipped());
+  a.takeBack->setEnabled(active && game->m_state == GAME_HUMAN_TURN && game->m_moveCount >= 2 &&
+                         !view->IsWaitingForComputer());
+  a.playFromHere->setEnabled(active);
+  a.hint->setEnabled(active && frame->Opponent() != nullptr && frame->Opponent()->CanHint());
+  a.resign->setEnabled(active && game->m_state != GAME_OVER);
+}

@@ -1,0 +1,68 @@
+// The Game menu: new games as either colour, the board turned, the two-ply take-back, a new game from the
+// shown position, a hint, resigning, and the opponent with its level.
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include "engines/levels.h"
+
+class CChildFrame;
+class CMainFrame;
+class CMultiDocTemplate;
+class CNARDUDoc;
+class CNARDUView;
+class QAction;
+class QMenu;
+
+class CGameMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Actions {
+    QAction* newAsRed;
+    QAction* newAsBlack;
+    QAction* flipBoard;
+    QAction* takeBack;
+    QAction* playFromHere;
+    QAction* hint;
+    QAction* resign;
+    QAction* opponent;
+  };
+
+  CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate);
+
+  // A menu of the commands for one of the frame's menu sets (each set has its own menu).
+  QMenu* MakeMenu(QWidget* parent);
+  const Actions& GetActions() const { return m_actions; }
+
+  // The commands, as the menu runs them. A new game as BLACK starts with the computer's move, on a board
+  // drawn from BLACK's side. Both return the new game.
+  CNARDUDoc* NewGame(int humanColor);
+  void FlipBoard();
+  // Takes back the computer's reply and the human's move before it, so the human keeps the colour.
+  void TakeBackMove();
+  // A new game window from the active game's position, the same opponent and colours; the new game
+  // goes on from there even when the old one is over.
+  CNARDUDoc* PlayFromHere();
+  void Hint();
+  void Resign();
+  // Opponent and Level: the dialog, then ApplyOpponent with what was chosen.
+  void ChooseOpponent();
+  // The opponent of new games from now on, and of the active game from its next computer move.
+  void ApplyOpponent(const COpponent& opponent);
+
+  // Brings enabled and checked states in line with the active game.
+  void Update();
+
+ private:
+  void Watch(CChildFrame* frame);
+
+  CMainFrame* m_frame;
+  CMultiDocTemplate* m_template;
+  Actions m_actions{};
+  QPointer<CChildFrame> m_watched;
+  QList<QMetaObject::Connection> m_connections;
+};

@@ -1,0 +1,155 @@
+#include "app/opponent_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+COpponentDialog::COpponentDialog(const COpponent& current, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("Opponent and Level"));
+  m_engines = UpdateEngineList();
+
+  m_engineBox = new QComboBox(this);
+  m_engineBox->setAccessibleName(tr("Opponent"));
+  auto* add = new QPushButton(tr("&Add Engine..."), this);
+  auto* engineRow = new QHBoxLayout;
+  engineRow->addWidget(m_engineBox, 1);
+  engineRow->addWidget(add);
+
+  m_levelBox = new QComboBox(this);
+  m_levelBox->setAccessibleName(tr("Level"));
+  m_eloBox = new QCheckBox(tr("Limit the strength to Elo"), this);
+  m_elo = new QSpinBox(this);
+  m_elo->setAccessibleName(tr("Elo"));
+  m_skillBox = new QCheckBox(tr("Skill Level"), this);
+  m_skill = new QSpinBox(this);
+  m_skill->setAccessibleName(tr("Skill Level"));
+  m_about = new QLabel(this);
+  m_about->setWordWrap(true);
+
+  auto* form = new QFormLayout;
+  form->addRow(tr("&Opponent:"), engineRow);
+  form->addRow(tr("&Level:"), m_levelBox);
+  form->addRow(m_eloBox, m_elo);
+  form->addRow(m_skillBox, m_skill);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(m_about);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(add, &QPushButton::clicked, this, &COpponentDialog::OnAddEngine);
+  connect(m_engineBox, &QComboBox::currentIndexChanged, this, &COpponentDialog::OnEngineChosen);
+  connect(m_eloBox, &QCheckBox::toggled, m_elo, &QWidget::setEnabled);
+  connect(m_skillBox, &QCheckBox::toggled, m_skill, &QWidget::setEnabled);
+
+  FillEngines(current.enginePath);
+  Choose(current);
+}
+
+void COpponentDialog::FillEngines(const QString& selectPath) {
+  const QSignalBlocker blocker(m_engineBox);
+  m_engineBox->clear();
+  m_engineBox->addItem(tr("NARDU"), QString());
+  for (const CEngineEntry& entry : m_engines) {
+    m_engineBox->addItem(QStringLiteral("%1 (%2)").arg(entry.name, entry.path), entry.path);
+  }
+  m_engineBox->setCurrentIndex(qMax(0, m_engineBox->findData(selectPath)));
+  OnEngineChosen();
+}
+
+const CEngineEntry* COpponentDialog::ChosenEntry() const {
+  return FindEngine(m_engines, m_engineBox->currentData().toString());
+}
+
+// The levels of the engine shown (Classic only for NARDU itself) and its strength settings.
+void COpponentDialog::OnEngineChosen() {
+  const bool nardu = m_engineBox->currentData().toString().isEmpty();
+  const QString level = m_levelBox->currentData().toString();
+  m_levelBox->clear();
+  for (const CLevel& each : AllLevels()) {
+    if (!nardu && QLatin1String(each.key) == QLatin1String(kClassicLevel)) continue;
+    m_levelBox->addItem(LevelName(each), QString::fromLatin1(each.key));
+  }
+  const int again = m_levelBox->findData(level);
+  m_levelBox->setCurrentIndex(again >= 0 ? again : (nardu ? 0 : m_levelBox->findData(QStringLiteral("2s"))));
+
+  const CEngineEntry* entry = ChosenEntry();
+  const QList<CEngineOption> offered = entry != nullptr ? entry->OfferedOptions() : QList<CEngineOption>();
+  auto find = [&offered](const char* name) -> const CEngineOption* {
+    for (const CEngineOption& option : offered) {
+      if (option.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return &option;
+    }
+    return nullptr;
+  };
+  const CEngineOption* elo = find("UCI_Elo");
+  const CEngineOption* skill = find("Skill Level");
+  m_offersElo = elo != nullptr;
+  m_offersSkill = skill != nullptr;
+  m_eloBox->setVisible(elo != nullptr);
+  m_elo->setVisible(elo != nullptr);
+  m_skillBox->setVisible(skill != nullptr);
+  m_skill->setVisible(skill != nullptr);
+  if (elo != nullptr) m_elo->setRange(elo->min, elo->max);
+  if (skill != nullptr) m_skill->setRange(skill->min, skill->max);
+  m_elo->setEnabled(m_eloBox->isChecked());
+  m_skill->setEnabled(m_skillBox->isChecked());
+  if (nardu) {
+    m_about->setText(
+        tr("Classic is NARDU's own move: the opening book, then four plies. The other levels are "
+           "searched by nardu-engine while the board stays usable."));
+  } else if (entry != nullptr && entry->protocol == EngineProtocol::kUnknown) {
+    m_about->setText(tr("The engine is asked for its protocol and options when a game first starts it."));
+  } else {
+    m_about->setText(
+        tr("Protocol: %1").arg(ProtocolKey(entry != nullptr ? entry->protocol : EngineProtocol::kUnknown)));
+  }
+}
+
+void COpponentDialog::Choose(const COpponent& opponent) {
+  m_engineBox->setCurrentIndex(qMax(0, m_engineBox->findData(opponent.enginePath)));
+  OnEngineChosen();
+  const int level = m_levelBox->findData(opponent.level);
+  if (level >= 0) m_levelBox->setCurrentIndex(level);
+  m_eloBox->setChecked(opponent.elo > 0);
+  if (opponent.elo > 0) m_elo->setValue(opponent.elo);
+  m_skillBox->setChecked(opponent.skill != -99);
+  if (opponent.skill != -99) m_skill->setValue(opponent.skill);
+}
+
+COpponent COpponentDialog::Chosen() const {
+  COpponent opponent;
+  opponent.enginePath = m_engineBox->currentData().toString();
+  opponent.level = m_levelBox->currentData().toString();
+  if (m_offersElo && m_eloBox->isChecked()) opponent.elo = m_elo->value();
+  if (m_offersSkill && m_skillBox->isChecked()) opponent.skill = m_skill->value();
+  return opponent;
+}
+
+void COpponentDialog::OnAddEngine() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("Add Engine"));
+  if (path.isEmpty()) return;
+  CEngineEntry entry;
+  QString error;
+  if (!ProbeEngine(path, &entry, &error)) {
+    QMessageBox::warning(this, tr("Add Engine"), error);
+    return;
+  }
+  if (CEngineEntry* known = FindEngine(m_engines, path)) {
+    entry.options = known->options;
+    *known = entry;
+  } else {
+    m_engines << entry;
+  }
+  SaveEngineList(m_engines);
+  FillEngines(path);
+}

@@ -1,0 +1,245 @@
+// The engine-process layer: the protocol's words, and real engine processes (nardu-engine,
+// fairy-stockfish, and a fake engine that misbehaves on purpose) through CEngineConnection.
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "engines/engine_connection.h"
+#include "engines/engine_list.h"
+#include "engines/engine_protocol.h"
+#include "rules/game.h"
+#include "rules/notation.h"
+
+namespace {
+
+constexpr char kFairyStockfish[] = "/usr/games/fairy-stockfish";
+
+// Runs the event loop until done() or the time is up; whether done() holds.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < timeoutMs) QTest::qWait(10);
+  return done();
+}
+
+// Waits for ready() or failed(); true when the engine became ready, else the message in *failure.
+bool WaitUntilReady(CEngineConnection& connection, QString* failure) {
+  QSignalSpy ready(&connection, &CEngineConnection::ready);
+  QSignalSpy failed(&connection, &CEngineConnection::failed);
+  WaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); });
+  if (!failed.isEmpty()) *failure = failed.first().first().toString();
+  return !ready.isEmpty();
+}
+
+}  // namespace
+
+class EnginesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    CEngineTimeouts timeouts;
+    timeouts.handshakeMs = 800;
+    timeouts.readyMs = 800;
+    timeouts.searchMs = 5000;
+    timeouts.stopMs = 800;
+    CEngineConnection::SetDefaultTimeouts(timeouts);
+  }
+
+  void MovesInBothRankConventions() {
+    struct Case {
+      const char* text;
+      int rankBase;
+      int from, to;  // -1: refused
+    };
+    const Case cases[] = {
+        {"h2e2", 0, 70, 67}, {"h3e3", 1, 70, 67}, {"e0e1", 0, 85, 76},  {"e1e2", 1, 85, 76},
+        {"a9a10", 1, 9, 0},  {"a10a9", 1, 0, 9},  {"a10a9", 0, -1, -1}, {"e0e1", 1, -1, -1},
+        {"j1a1", 0, -1, -1}, {"a1", 0, -1, -1},   {"a1a1", 0, -1, -1},  {"H2E2", 0, 70, 67},
+    };
+    for (const Case& c : cases) {
+      const std::optional<Move> move = ParseEngineMove(QString::fromLatin1(c.text), c.rankBase);
+      if (c.from < 0) {
+        QVERIFY2(!move, c.text);
+      } else {
+        QVERIFY2(move && move->from == c.from && move->to == c.to, c.text);
+        QCOMPARE(EngineMoveName(*move, c.rankBase), QString::fromLatin1(c.text).toLower());
+      }
+    }
+  }
+
+  void InfoAndOptionLines() {
+    std::optional<CEngineInfo> info = ParseInfoLine(
+        QStringLiteral(
+            "info depth 12 seldepth 20 multipv 1 score cp -35 nodes 123456 nps 9 time 812 pv h3e3 h10g8 zz"),
+        1);
+    QVERIFY(info);
+    QCOMPARE(info->depth, 12);
+    QVERIFY(info->hasScore && !info->mate);
+    QCOMPARE(info->score, -35);
+    QCOMPARE(info->nodes, 123456);
+    QCOMPARE(info->timeMs, 812);
+    QCOMPARE(info->pv.size(), 2);  // stops at the move it cannot read
+    QCOMPARE(info->pv[0], (Move{70, 67}));
+    info = ParseInfoLine(QStringLiteral("info depth 5 score mate -3 pv a0a1"), 0);
+    QVERIFY(info && info->mate && info->score == -3);
+    QVERIFY(!ParseInfoLine(QStringLiteral("info string depth 5 pv a0a1"), 0));
+    QVERIFY(!ParseInfoLine(QStringLiteral("info currmove h2e2 currmovenumber 1"), 0));
+    QVERIFY(!ParseInfoLine(QStringLiteral("bestmove h2e2"), 0));
+
+    std::optional<CEngineOption> option =
+        ParseOptionLine(QStringLiteral("option name Skill Level type spin default 20 min -20 max 20"));
+    QVERIFY(option && option->name == QLatin1String("Skill Level") && option->type == QLatin1String("spin"));
+    QCOMPARE(option->min, -20);
+    QCOMPARE(option->max, 20);
+    option = ParseOptionLine(
+        QStringLiteral("option name Style type combo default Two Words var One var Two Words"));
+    QVERIFY(option && option->defaultValue == QLatin1String("Two Words"));
+    QCOMPARE(option->choices, QStringList({QStringLiteral("One"), QStringLiteral("Two Words")}));
+    option = ParseOptionLine(QStringLiteral("option name SyzygyPath type string default <empty>"));
+    QVERIFY(option && option->defaultValue.isEmpty());
+    option = ParseOptionLine(QStringLiteral("option usemillisec type check default false"));
+    QVERIFY(option && option->name == QLatin1String("usemillisec") && option->type == QLatin1String("check"));
+    QVERIFY(!ParseOptionLine(QStringLiteral("option name")));
+  }
+
+  // The position command walks the history back to the first position, also for a game from a FEN.
+  void PositionCommands() {
+    auto game = std::make_unique<CGame>();
+    game->NewGame();
+    QCOMPARE(PositionCommand(GameLineOf(*game), EngineProtocol::kUci), QStringLiteral("position startpos"));
+    game->PlayTurn(70, 67, GAME_HUMAN_TURN);  // h2e2
+    game->PlayTurn(1, 20, GAME_HUMAN_TURN);   // b9c7
+    QCOMPARE(PositionCommand(GameLineOf(*game), EngineProtocol::kUci),
+             QStringLiteral("position startpos moves h2e2 b9c7"));
+    QCOMPARE(PositionCommand(GameLineOf(*game), EngineProtocol::kUciVariant),
+             QStringLiteral("position startpos moves h3e3 b10c8"));
+    QCOMPARE(PositionCommand(GameLineOf(*game), EngineProtocol::kUcci),
+             QStringLiteral("position fen %1 moves h2e2 b9c7").arg(QString::fromLatin1(kStartFen)));
+
+    const char* fen = "3k5/9/9/9/9/9/9/9/4R4/4K4 b - - 0 1";
+    QVERIFY(LoadFen(*game, fen));
+    QCOMPARE(int(game->PlayTurn(3, 12, GAME_HUMAN_TURN)), int(TURN_PLAYED));  // d9d8
+    const CGameLine line = GameLineOf(*game);
+    QCOMPARE(line.startFen, QString::fromLatin1(fen));
+    QCOMPARE(PositionCommand(line, EngineProtocol::kUci),
+             QStringLiteral("position fen %1 moves d9d8").arg(fen));
+  }
+
+  // nardu-engine and fairy-stockfish are found out by asking, and play legal moves in their coordinates.
+  void RealEnginesHandshakeAndPlay_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nardu-engine") << QStringLiteral(NARDU_ENGINE_PROGRAM) << int(EngineProtocol::kUci)
+                                  << QStringLiteral("NARDU");
+    QTest::newRow("fairy-stockfish") << QString::fromLatin1(kFairyStockfish)
+                                     << int(EngineProtocol::kUciVariant) << QStringLiteral("Fairy-Stockfish");
+    QTest::newRow("fake UCCI engine") << QStringLiteral(NARDU_FAKE_ENGINE " ucci")
+                                      << int(EngineProtocol::kUcci) << QStringLiteral("Fake UCCI Engine");
+  }
+  void RealEnginesHandshakeAndPlay() {
+    QFETCH(QString, program);
+    QFETCH(int, protocol);
+    QFETCH(QString, name);
+    if (program == QLatin1String(kFairyStockfish) && !QFileInfo::exists(program))
+      QSKIP("fairy-stockfish is not installed");
+    // The fake engine takes its behaviour from the environment.
+    CEngineConnection connection;
+    const QStringList words = program.split(QLatin1Char(' '));
+    if (words.size() > 1) qputenv("NARDU_FAKE_BEHAVIOUR", words[1].toLatin1());
+    // Options the engine does not offer are skipped; nardu-engine leaves its book for a search here.
+    connection.Start(words[0], EngineProtocol::kUnknown,
+                     {{QStringLiteral("OwnBook"), QStringLiteral("false")}});
+    QString failure;
+    QVERIFY2(WaitUntilReady(connection, &failure), qPrintable(failure));
+    qunsetenv("NARDU_FAKE_BEHAVIOUR");
+    QCOMPARE(int(connection.Protocol()), protocol);
+    QVERIFY2(connection.Name().startsWith(name), qPrintable(connection.Name()));
+
+    auto game = std::make_unique<CGame>();
+    game->NewGame();
+    game->PlayTurn(70, 67, GAME_HUMAN_TURN);  // h2e2: BLACK to move
+    QSignalSpy moves(&connection, &CEngineConnection::bestMove);
+    QSignalSpy infos(&connection, &CEngineConnection::info);
+    connection.Go(*game, CGoLimits{300, 0, 0});
+    QVERIFY(connection.IsThinking());
+    QVERIFY(WaitFor([&] { return !moves.isEmpty(); }));
+    const Move move = moves.first().first().value<Move>();
+    QVERIFY2(game->CanPlayMove(move.from, move.to, false), qPrintable(moves.first().at(1).toString()));
+    QVERIFY(!infos.isEmpty());
+    QVERIFY(connection.IsReady());
+    connection.Quit();
+    QCOMPARE(int(connection.GetState()), int(CEngineConnection::State::kEnded));
+  }
+
+  // Every fault ends in one message that names the engine and says what happened, and the process ends.
+  void FaultsEndInAMessage_data() {
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("silent") << "silent"
+                            << "did not answer its handshake";
+    QTest::newRow("garbage") << "garbage"
+                             << "did not answer its handshake";
+    QTest::newRow("no readyok") << "no-ready"
+                                << "did not answer isready";
+    QTest::newRow("crash in a search") << "crash-at"
+                                       << "crashed";
+    QTest::newRow("exit in a search") << "exit-at"
+                                      << "ended unexpectedly (exit code 3)";
+    QTest::newRow("hang in a search") << "hang-at"
+                                      << "not even after stop";
+    QTest::newRow("unreadable move") << "unreadable-at"
+                                     << "sent a move that cannot be read: x9y9";
+    QTest::newRow("no such program") << ""
+                                     << "could not be started";
+  }
+  void FaultsEndInAMessage() {
+    QFETCH(QString, behaviour);
+    QFETCH(QString, expected);
+    CEngineConnection connection;
+    QSignalSpy failed(&connection, &CEngineConnection::failed);
+    QSignalSpy ready(&connection, &CEngineConnection::ready);
+    qputenv("NARDU_FAKE_BEHAVIOUR", behaviour.toLatin1());
+    connection.Start(behaviour.isEmpty() ? QStringLiteral("/nonexistent/engine")
+                                         : QStringLiteral(NARDU_FAKE_ENGINE));
+    QVERIFY(WaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }));
+    if (!ready.isEmpty()) {
+      auto game = std::make_unique<CGame>();
+      game->NewGame();
+      connection.Go(*game, CGoLimits{200, 0, 0});
+      QVERIFY(WaitFor([&] { return !failed.isEmpty(); }));
+    }
+    qunsetenv("NARDU_FAKE_BEHAVIOUR");
+    QCOMPARE(failed.size(), 1);
+    const QString message = failed.first().first().toString();
+    QVERIFY2(message.contains(expected), qPrintable(message));
+    QVERIFY2(
+        message.contains(behaviour.isEmpty() ? QStringLiteral("engine") : QStringLiteral("fake_engine")) ||
+            message.contains(QStringLiteral("Fake Engine")),
+        qPrintable(message));
+    QCOMPARE(int(connection.GetState()), int(CEngineConnection::State::kFailed));
+    // Nothing further comes from an ended engine.
+    QTest::qWait(100);
+    QCOMPARE(failed.size(), 1);
+  }
+
+  // An installed fairy-stockfish is found, and asking it fills in its name, protocol and options.
+  void InstalledEnginesAreFoundAndProbed() {
+    if (!QFileInfo::exists(QString::fromLatin1(kFairyStockfish))) QSKIP("fairy-stockfish is not installed");
+    const QList<CEngineEntry> found = DetectInstalledEngines();
+    const CEngineEntry* fairy = FindEngine(found, QString::fromLatin1(kFairyStockfish));
+    QVERIFY(fairy != nullptr);
+    CEngineEntry entry;
+    QString error;
+    QVERIFY2(ProbeEngine(fairy->path, &entry, &error), qPrintable(error));
+    QVERIFY(entry.name.startsWith(QLatin1String("Fairy-Stockfish")));
+    QCOMPARE(int(entry.protocol), int(EngineProtocol::kUciVariant));
+    QVERIFY(entry.Offers(QStringLiteral("UCI_Elo")) && entry.Offers(QStringLiteral("Skill Level")));
+    QVERIFY(!ProbeEngine(QStringLiteral("/nonexistent/engine"), &entry, &error));
+    QVERIFY(error.contains(QLatin1String("could not be started")));
+  }
+};
+
+QTEST_MAIN(EnginesTest)
+#include "engines_test.moc"

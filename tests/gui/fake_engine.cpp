@@ -1,0 +1,121 @@
+// A small UCI engine for the tests, which misbehaves on purpose: fake_engine <behaviour> [N].
+//   good            answers everything and plays the first legal move
+//   silent          never answers (no uciok, no ucciok)
+//   no-ready        completes the handshake but never answers isready
+//   garbage         answers every command with noise and never says uciok
+//   crash-at N      crashes (SIGSEGV) on the N-th go
+//   exit-at N       ends with exit status 3 on the N-th go
+//   hang-at N       never answers the N-th go, not even after stop
+//   illegal-at N    answers the N-th go with a move that is not legal in the position
+//   unreadable-at N answers the N-th go with a move that cannot be read
+//   ucci            speaks UCCI instead of UCI
+// Without an argument the behaviour is read from NARDU_FAKE_BEHAVIOUR, so that the program can be started
+// as an engine path alone.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "rules/game.h"
+#include "rules/notation.h"
+
+namespace {
+
+void Say(const std::string& line) {
+  std::cout << line << std::endl;
+}
+
+// Sets the game from a position command; false at anything it cannot play.
+bool SetPosition(CGame& game, const std::string& command) {
+  std::istringstream words(command);
+  std::string word;
+  words >> word >> word;
+  if (word == "startpos") {
+    game.NewGame();
+  } else if (word == "fen") {
+    std::string fen, part;
+    while (words >> part && part != "moves") fen += part + " ";
+    if (!LoadFen(game, fen)) return false;
+    if (part != "moves") return true;
+  }
+  if (word == "startpos" && !(words >> word)) return true;
+  while (words >> word) {
+    Move move;
+    if (!ParseMove(word, &move) || game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN, false) == TURN_ILLEGAL)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* fromEnvironment = std::getenv("NARDU_FAKE_BEHAVIOUR");
+  const std::string behaviour =
+      argc > 1 ? argv[1] : (fromEnvironment != nullptr && *fromEnvironment != 0 ? fromEnvironment : "good");
+  const char* atFromEnvironment = std::getenv("NARDU_FAKE_AT");
+  const int at =
+      argc > 2 ? std::atoi(argv[2]) : (atFromEnvironment != nullptr ? std::atoi(atFromEnvironment) : 1);
+  const bool ucci = behaviour == "ucci";
+  auto game = std::make_unique<CGame>();
+  game->NewGame();
+  int goCount = 0;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (behaviour == "silent") continue;
+    if (behaviour == "garbage") {
+      Say("\x01\x7f garbage \xff\xfe ;;; bestmove zz99 readyok?");
+      continue;
+    }
+    if (line == "uci" && !ucci) {
+      Say("id name Fake Engine " + behaviour);
+      Say("option name Hash type spin default 16 min 1 max 1024");
+      Say("option name Skill Level type spin default 20 min 0 max 20");
+      Say("option name Ponder type check default false");
+      Say("option name Style type combo default Normal var Normal var Risky");
+      Say("uciok");
+    } else if (line == "ucci" && ucci) {
+      Say("id name Fake UCCI Engine");
+      Say("option usemillisec type check default false");
+      Say("ucciok");
+    } else if (line == "isready") {
+      if (behaviour != "no-ready") Say("readyok");
+    } else if (line.rfind("position", 0) == 0) {
+      if (!SetPosition(*game, line)) Say("info string error: cannot play " + line);
+    } else if (line.rfind("go", 0) == 0) {
+      ++goCount;
+      if (goCount == at) {
+        if (behaviour == "crash-at") std::raise(SIGSEGV);
+        if (behaviour == "exit-at") std::exit(3);
+        if (behaviour == "hang-at") continue;
+        if (behaviour == "unreadable-at") {
+          Say("bestmove x9y9");
+          continue;
+        }
+        if (behaviour == "illegal-at") {
+          // A move of the other side's king, never legal for the side to move.
+          const int16_t king = game->m_side == RED ? 4 : 85;
+          Say("bestmove " + MoveName(Move{king, static_cast<int16_t>(king == 4 ? 13 : 76)}));
+          continue;
+        }
+      }
+      game->LoadSearchBoard();
+      game->ResetPly();
+      game->GenerateMoves(false);
+      Move move = kNoMove;
+      if (game->m_genEnd[0] > game->m_genBegin[0]) {
+        const MoveEntry& first = game->m_moveList[game->m_genBegin[0]];
+        move = Move{first.from, first.to};
+      }
+      Say("info depth 1 score cp 12 nodes 40 time 1 pv " + MoveName(move));
+      Say(move.from == -1 ? std::string(ucci ? "nobestmove" : "bestmove (none)")
+                          : "bestmove " + MoveName(move));
+    } else if (line == "quit") {
+      if (ucci) Say("bye");
+      return 0;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,349 @@
+// The Game menu and the opponents: games as BLACK, the board turned, the two-ply take-back, a new game
+// from a finished one, hints, resigning, and games against engine processes (nardu-engine's levels,
+// fairy-stockfish, and a fake engine whose every fault must end in a message and an intact game).
+#include "app/game_menu.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+
+#include "app/child_frame.h"
+#include "app/game_opponent.h"
+#include "app_test_support.h"
+#include "document/archive.h"
+#include "engines/engine_connection.h"
+#include "engines/engine_list.h"
+#include "view/board_renderer.h"
+#include "view/board_view.h"
+
+namespace {
+
+constexpr char kFairyStockfish[] = "/usr/games/fairy-stockfish";
+
+// Runs the event loop until done() or the time is up; whether done() holds.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < timeoutMs) QTest::qWait(5);
+  return done();
+}
+
+struct Board {
+  CNARDUDoc* document;
+  CNARDUView* view;
+  CChildFrame* frame;
+};
+
+// The first legal move of the side to move, in generation order.
+Move FirstLegalMove(CGame& game) {
+  game.LoadSearchBoard();
+  game.ResetPly();
+  game.GenerateMoves();
+  if (game.m_genEnd[0] <= game.m_genBegin[0]) return kNoMove;
+  const MoveEntry& entry = game.m_moveList[game.m_genBegin[0]];
+  return Move{entry.from, entry.to};
+}
+
+}  // namespace
+
+class GameMenuTest : public CStartedAppTest {
+  Q_OBJECT
+
+  CGameMenu* Commands() const { return m_app->MainFrame()->GameCommands(); }
+
+  Board Active() const {
+    CChildFrame* frame = m_app->MainFrame()->ActiveFrame();
+    return {Game(frame->GetDocument()), qobject_cast<CNARDUView*>(frame->GetView()), frame};
+  }
+
+  // Clicks a board square where the view draws it (turned round on a flipped board, scaled with the
+  // window).
+  static void Click(CNARDUView* view, int16_t square) {
+    const int16_t shown = view->IsFlipped() ? static_cast<int16_t>(kSquareCount - 1 - square) : square;
+    QTest::mouseClick(view, Qt::LeftButton, {},
+                      view->ToWindowRect(theBoardRenderer.GetSquareRect(shown)).center());
+  }
+
+  // The human plays the first legal move by two clicks.
+  static void PlayHumanMove(const Board& board) {
+    const Move move = FirstLegalMove(board.document->m_game);
+    QVERIFY(move.from != -1);
+    Click(board.view, move.from);
+    Click(board.view, move.to);
+  }
+
+  static bool HumanToMove(const Board& board) {
+    return board.document->m_game.m_state == GAME_HUMAN_TURN && !board.view->IsWaitingForComputer();
+  }
+
+  void UseOpponent(const COpponent& opponent) { Commands()->ApplyOpponent(opponent); }
+
+  static COpponent Engine(const QString& path, const char* level) {
+    COpponent opponent;
+    opponent.enginePath = path;
+    opponent.level = QString::fromLatin1(level);
+    return opponent;
+  }
+
+ private slots:
+  void initTestCase() {
+    CStartedAppTest::initTestCase();
+    SetNarduEnginePath(QStringLiteral(NARDU_ENGINE_PROGRAM));
+    CEngineTimeouts timeouts;
+    timeouts.handshakeMs = 1500;
+    timeouts.readyMs = 1500;
+    timeouts.searchMs = 10000;
+    timeouts.stopMs = 1000;
+    CEngineConnection::SetDefaultTimeouts(timeouts);
+  }
+
+  void cleanup() {
+    qunsetenv("NARDU_FAKE_BEHAVIOUR");
+    qunsetenv("NARDU_FAKE_AT");
+    SetNewGameOpponent(COpponent(), false);
+    CStartedAppTest::cleanup();
+  }
+
+  // As BLACK the computer opens, the board is drawn from BLACK's side, and the human's clicks on the
+  // turned board move BLACK's pieces. Saved and opened again, the game remembers both; a default game
+  // keeps nothing beside its file.
+  void GameAsBlackOpensWithTheComputerOnATurnedBoard() {
+    CNARDUDoc* document = Commands()->NewGame(BLACK);
+    QVERIFY(document != nullptr);
+    const Board board = Active();
+    QCOMPARE(board.document, document);
+    QVERIFY(board.view->IsFlipped());
+    QVERIFY(Commands()->GetActions().flipBoard->isChecked());
+    QVERIFY(WaitFor([&] { return document->m_game.GetMoveCount() == 1; }));
+    QCOMPARE(document->m_game.m_side, BLACK);
+    QCOMPARE(document->m_game.m_state, GAME_HUMAN_TURN);
+    QCOMPARE(document->PlayerName(BLACK), QStringLiteral("Human"));
+    QVERIFY(document->PlayerName(RED).startsWith(QLatin1String("NARDU")));
+
+    // BLACK's right-hand edge pawn (a6, square 27) is drawn at the bottom right of the turned board.
+    QCOMPARE(theBoardRenderer.PointToSquare(theBoardRenderer.GetSquareRect(89 - 27).center()), 62);
+    Click(board.view, 27);
+    QCOMPARE(board.view->SelectedSquare(), 27);
+    Click(board.view, 36);
+    QVERIFY(WaitFor([&] { return document->m_game.GetMoveCount() == 3; }));
+    QCOMPARE(document->m_game.m_color[36], BLACK);
+
+    const QString path = m_folders->Path(QStringLiteral("black.nrd"));
+    m_prompts.m_saveAnswers << path;
+    QVERIFY(m_app->DocTemplate()->OnFileSaveAs(document));
+    QCOMPARE(CNARDUDoc::SetupSavedFor(path).humanColor, BLACK);
+    QVERIFY(CNARDUDoc::SetupSavedFor(path).flipped);
+    document->SetModifiedFlag(false);
+    QVERIFY(m_app->DocTemplate()->OnFileClose(document));
+    auto* opened = Game(m_app->DocTemplate()->OpenDocumentFile(path));
+    QVERIFY(opened != nullptr);
+    QCOMPARE(opened->Setup().humanColor, BLACK);
+    QVERIFY(Active().view->IsFlipped());
+
+    // The default game: the same bytes as ever, and no setup kept.
+    CDocument* plain = m_app->DocTemplate()->Documents().first();
+    const QString plainPath = m_folders->Path(QStringLiteral("plain.nrd"));
+    m_prompts.m_saveAnswers << plainPath;
+    QVERIFY(m_app->DocTemplate()->OnFileSaveAs(plain));
+    QVERIFY(CNARDUDoc::SetupSavedFor(plainPath).IsDefault());
+    QByteArray expected;
+    QString error;
+    QVERIFY(Game(plain)->SaveToBytes(&expected, &error));
+    QCOMPARE(ReadAll(plainPath), expected);
+  }
+
+  // Take Back Move takes back the reply and the human's move: the human keeps the colour. Flip Board
+  // turns only the view. One-ply Undo stays as it was and the human then plays the other colour.
+  void TakeBackKeepsTheHumansColour() {
+    const Board board = Active();
+    CGame& game = board.document->m_game;
+    QVERIFY(!Commands()->GetActions().takeBack->isEnabled());
+    PlayHumanMove(board);
+    QVERIFY(WaitFor([&] { return game.GetMoveCount() == 2 && HumanToMove(board); }));
+    uint8_t before[kSquareCount];
+    std::memcpy(before, game.m_piece, sizeof before);
+    Commands()->FlipBoard();
+    QVERIFY(board.view->IsFlipped());
+    QVERIFY(std::memcmp(before, game.m_piece, sizeof before) == 0);
+    Commands()->FlipBoard();
+    QVERIFY(Commands()->GetActions().takeBack->isEnabled());
+    Commands()->GetActions().takeBack->trigger();
+    QCOMPARE(game.GetMoveCount(), 0);
+    QCOMPARE(game.m_side, RED);
+    QCOMPARE(game.m_state, GAME_HUMAN_TURN);
+    QCOMPARE(board.document->Setup().humanColor, RED);
+
+    PlayHumanMove(board);
+    QVERIFY(WaitFor([&] { return game.GetMoveCount() == 2 && HumanToMove(board); }));
+    m_app->MainFrame()->GetActions().editUndo->trigger();
+    QCOMPARE(game.GetMoveCount(), 1);
+    QCOMPARE(game.m_side, BLACK);
+    QCOMPARE(board.document->Setup().humanColor, BLACK);
+    QVERIFY(m_app->MainFrame()->statusBar()->currentMessage().contains(QLatin1String("BLACK")));
+  }
+
+  // Resigning ends the game as lost and saves it so; Play from Here starts a new game from the final
+  // position, with the same opponent and colours, that goes on.
+  void ResignThenPlayFromHere() {
+    const Board board = Active();
+    PlayHumanMove(board);
+    QVERIFY(WaitFor([&] { return board.document->m_game.GetMoveCount() == 2 && HumanToMove(board); }));
+    Commands()->GetActions().resign->trigger();
+    QCOMPARE(board.document->m_game.m_state, GAME_OVER);
+    QCOMPARE(board.document->Setup().resignedColor, RED);
+    QVERIFY(board.document->IsModified());
+    QVERIFY(!Commands()->GetActions().resign->isEnabled());
+    QVERIFY(!Commands()->GetActions().hint->isEnabled());
+    const QString path = m_folders->Path(QStringLiteral("resigned.nrd"));
+    m_prompts.m_saveAnswers << path;
+    QVERIFY(m_app->DocTemplate()->OnFileSaveAs(board.document));
+    {
+      const QByteArray bytes = ReadAll(path);
+      CArchive archive(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                       static_cast<size_t>(bytes.size()));
+      auto saved = std::make_unique<CGame>();
+      QVERIFY(saved->Serialize(archive));
+      QCOMPARE(saved->m_state, GAME_OVER);
+    }
+    QCOMPARE(CNARDUDoc::SetupSavedFor(path).resignedColor, RED);
+
+    Commands()->GetActions().playFromHere->trigger();
+    const Board next = Active();
+    QVERIFY(next.document != board.document);
+    QCOMPARE(next.document->m_game.m_state, GAME_HUMAN_TURN);
+    QCOMPARE(next.document->m_game.GetMoveCount(), 2);
+    QVERIFY(std::memcmp(next.document->m_game.m_piece, board.document->m_game.m_piece, kSquareCount) == 0);
+    QCOMPARE(next.document->Setup().resignedColor, -1);
+    PlayHumanMove(next);
+    QVERIFY(WaitFor([&] { return next.document->m_game.GetMoveCount() == 4 && HumanToMove(next); }));
+  }
+
+  // A hint is the opponent's move for the human: an arrow on the board and the move in the status bar.
+  void HintShowsAnArrowAndTheMove() {
+    for (const char* level : {"classic", "beginner"}) {
+      if (QLatin1String(level) != QLatin1String("classic")) UseOpponent(Engine(QString(), level));
+      const Board board = Active();
+      QVERIFY(WaitFor([&] { return Commands()->GetActions().hint->isEnabled(); }));
+      Commands()->GetActions().hint->trigger();
+      QVERIFY2(WaitFor([&] { return board.view->Hint().from != -1; }), level);
+      QVERIFY(board.document->m_game.CanPlayMove(board.view->Hint().from, board.view->Hint().to));
+      QVERIFY(m_app->MainFrame()->statusBar()->currentMessage().startsWith(QLatin1String("Hint: ")));
+      PlayHumanMove(board);
+      QCOMPARE(board.view->Hint(), kNoMove);
+      QVERIFY(WaitFor([&] { return HumanToMove(board); }));
+    }
+  }
+
+  // Games against engine processes go on for several moves while the window's event loop keeps running:
+  // a 10 ms timer must keep firing while the engine thinks.
+  void EnginesPlayWhileTheWindowStaysResponsive_data() {
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("moves");
+    QTest::newRow("nardu-engine, depth 3") << QString() << "casual"
+                                           << "NARDU" << 4;
+    QTest::newRow("fairy-stockfish, depth 1") << QString::fromLatin1(kFairyStockfish) << "beginner"
+                                              << "Fairy-Stockfish" << 4;
+    QTest::newRow("fairy-stockfish, 2 s") << QString::fromLatin1(kFairyStockfish) << "2s"
+                                          << "Fairy-Stockfish" << 2;
+  }
+  void EnginesPlayWhileTheWindowStaysResponsive() {
+    QFETCH(QString, engine);
+    QFETCH(QString, level);
+    QFETCH(QString, name);
+    QFETCH(int, moves);
+    if (!engine.isEmpty() && !QFileInfo::exists(engine)) QSKIP("fairy-stockfish is not installed");
+    UseOpponent(Engine(engine, qPrintable(level)));
+    const Board board = Active();
+    QTimer probe;
+    qint64 ticks = 0;
+    qint64 longestGap = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    connect(&probe, &QTimer::timeout, this, [&] {
+      ++ticks;
+      longestGap = qMax(longestGap, sinceTick.restart());
+    });
+    probe.start(10);
+    qint64 longestMove = 0;
+    for (int move = 0; move < moves; ++move) {
+      PlayHumanMove(board);
+      QVERIFY(board.document->m_game.m_state != GAME_HUMAN_TURN);
+      const qint64 ticksBefore = ticks;
+      QElapsedTimer thinking;
+      thinking.start();
+      QVERIFY(WaitFor([&] { return HumanToMove(board) || board.document->m_game.m_state == GAME_OVER; }));
+      longestMove = qMax(longestMove, thinking.elapsed());
+      if (board.document->m_game.m_state == GAME_OVER) break;
+      // A search of seconds runs while the window's events go on.
+      if (level == QLatin1String("2s")) QVERIFY(ticks > ticksBefore + 10);
+    }
+    QCOMPARE(board.document->m_game.GetMoveCount(), 2 * moves);
+    QVERIFY(m_prompts.m_errors.isEmpty());
+    QVERIFY2(board.document->PlayerName(BLACK).startsWith(name),
+             qPrintable(board.document->PlayerName(BLACK)));
+    qInfo("%s at %s: longest computer move %lld ms, longest gap between 10 ms timer ticks %lld ms",
+          qPrintable(name), qPrintable(level), longestMove, longestGap);
+  }
+
+  // Every fault of an engine: a message naming the engine and what happened, the game as it was with the
+  // computer to move, the process ended; then another opponent takes over and the game goes on.
+  void EngineFaultsLeaveTheGameIntact_data() {
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no handshake") << "silent" << 1 << "did not answer its handshake";
+    QTest::newRow("garbage") << "garbage" << 1 << "did not answer its handshake";
+    QTest::newRow("no readyok") << "no-ready" << 1 << "did not answer isready";
+    QTest::newRow("crash at the first move") << "crash-at" << 1 << "crashed";
+    QTest::newRow("dies at the second move") << "exit-at" << 2 << "ended unexpectedly";
+    QTest::newRow("hangs") << "hang-at" << 1 << "not even after stop";
+    QTest::newRow("illegal move") << "illegal-at" << 2 << "played an illegal move: e0e1";
+    QTest::newRow("unreadable move") << "unreadable-at" << 1 << "cannot be read";
+    QTest::newRow("no such program") << "" << 1 << "could not be started";
+  }
+  void EngineFaultsLeaveTheGameIntact() {
+    QFETCH(QString, behaviour);
+    QFETCH(int, at);
+    QFETCH(QString, expected);
+    qputenv("NARDU_FAKE_BEHAVIOUR", behaviour.toLatin1());
+    qputenv("NARDU_FAKE_AT", QByteArray::number(at));
+    const Board board = Active();
+    UseOpponent(Engine(behaviour.isEmpty() ? m_folders->Path(QStringLiteral("no-engine"))
+                                           : QStringLiteral(NARDU_FAKE_ENGINE),
+                       "beginner"));
+    CGame& game = board.document->m_game;
+    int movesBeforeFault = 0;
+    for (int move = 1; move <= at; ++move) {
+      PlayHumanMove(board);
+      movesBeforeFault = game.GetMoveCount();
+      QVERIFY(WaitFor([&] { return HumanToMove(board) || !m_prompts.m_errors.isEmpty(); }, 30000));
+    }
+    QCOMPARE(m_prompts.m_errors.size(), 1);
+    const QString message = m_prompts.m_errors.first();
+    QVERIFY2(message.contains(expected), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("fake_engine")) ||
+                 message.contains(QLatin1String("Fake Engine")) ||
+                 message.contains(QLatin1String("no-engine")),
+             qPrintable(message));
+    QVERIFY(message.contains(QLatin1String("Opponent and Level")));
+    QCOMPARE(game.GetMoveCount(), movesBeforeFault);
+    QCOMPARE(game.m_state, GAME_COMPUTER_TURN);
+    QVERIFY(!board.view->IsWaitingForComputer());
+    QVERIFY(board.frame->Opponent()->Engine() == nullptr);
+    QVERIFY(m_app->MainFrame()->GetActions().editUndo->isEnabled());
+
+    // Another opponent, and the game goes on.
+    UseOpponent(COpponent());
+    QVERIFY(WaitFor([&] { return HumanToMove(board); }));
+    QCOMPARE(game.GetMoveCount(), movesBeforeFault + 1);
+    QCOMPARE(m_prompts.m_errors.size(), 1);
+  }
+};
+
+QTEST_MAIN(GameMenuTest)
+#include "game_menu_test.moc"
