@@ -220,6 +220,12 @@ bool CNARDUDoc::LoadRecord(const CGameRecord& record, QString* error) {
   }
   m_game = *game;
   m_recordTags = record.tags;
+  // The human plays the side to move, as in every game read.
+  if (m_game.m_state == GAME_HUMAN_TURN && m_setup.humanColor != m_game.m_side) {
+    CGameSetup setup = m_setup;
+    setup.humanColor = m_game.m_side;
+    SetSetup(setup);
+  }
   UpdateAllViews(nullptr);
   emit gameChanged();
   return true;
@@ -228,6 +234,8 @@ bool CNARDUDoc::LoadRecord(const CGameRecord& record, QString* error) {
 QString CNARDUDoc::PgnText(Notation notation) const {
   CGameRecord record = RecordOfGame(m_game);
   const std::string result = record.result;
+  record.SetTag("Red", PlayerName(RED).toStdString());
+  record.SetTag("Black", PlayerName(BLACK).toStdString());
   for (const CPgnTag& tag : m_recordTags) {
     if (tag.first != "Result" && tag.first != "FEN" && tag.first != "Format" && tag.first != "Game")
       record.SetTag(tag.first, tag.second);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -395,6 +396,29 @@ class GameRecordTest : public CStartedAppTest {
     QCOMPARE(m_prompts.m_errors.size(), 2);
     QVERIFY2(m_prompts.m_errors[1].contains(QStringLiteral("move 2")), qPrintable(m_prompts.m_errors[1]));
     QCOMPARE(Docs()->Documents().size(), documents);
+  }
+
+  // The printed page: the title and the board on the first page, the moves below it and on further
+  // pages as many as they need.
+  void PrintsTheMovesOnAsManyPagesAsNeeded() {
+    QString moves;
+    for (int pair = 0; pair < 150; ++pair)
+      moves += pair % 2 == 0 ? QStringLiteral("R9+1 R9+1 ") : QStringLiteral("R9-1 R9-1 ");
+    QVERIFY(Frame()->OpenGameText(moves));
+    QCOMPARE(Active()->m_game.GetMoveCount(), 300);
+    QCOMPARE(List()->PairLines().size(), 150);
+    QCOMPARE(List()->PairLines().first(), QStringLiteral("1. R9+1 R9+1"));
+    auto pages = [this](const QString& name) {
+      QPrinter printer(QPrinter::ScreenResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(m_folders->Path(name));
+      View()->PrintBoard(printer);
+      const QByteArray pdf = ReadAll(m_folders->Path(name));
+      return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    };
+    QVERIFY(pages(QStringLiteral("long.pdf")) >= 2);
+    Docs()->OnFileNew();
+    QCOMPARE(pages(QStringLiteral("new.pdf")), qsizetype(1));
   }
 
  private:
