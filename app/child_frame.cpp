@@ -20,6 +20,8 @@ CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CV
     // The board and, to its right, the move list.
     m_pane = new CGamePane(board);
     setWidget(m_pane);
+    // Restored from maximised, the window shows the board at its natural size beside the move list.
+    resize(sizeHint());
     if (board->GetDocument() != nullptr) m_opponent = new CGameOpponent(board, prompts, this);
   }
 }

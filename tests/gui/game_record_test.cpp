@@ -1,5 +1,6 @@
 // The game record in the desktop program: the move list and browsing, the marks of the last move and of
 // check, the board at other sizes, the clipboard, the board editor, and Open and Save As with PGN.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -102,7 +103,22 @@ class GameRecordTest : public CStartedAppTest {
     QCOMPARE(CellTexts(List()), QStringList({"H2-E2", "H9-G7"}));
     QCOMPARE(CurrentNotation(), MoveListNotation::ICCS);
 
-    QCOMPARE(List()->ItemOfMove(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("H2-E2"));
+    // What a screen reader finds in the table: the moves by name.
+    QStringList names;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(List());
+    QVERIFY(table != nullptr);
+    for (int i = 0; i < table->childCount(); ++i) {
+      if (QAccessibleInterface* child = table->child(i)) names << child->text(QAccessible::Name);
+    }
+    QVERIFY2(names.contains(QStringLiteral("H2-E2")) && names.contains(QStringLiteral("H9-G7")),
+             qPrintable(names.join(QLatin1Char('|'))));
+
+    // Not maximised, a game window shows the board at its natural size beside the list.
+    Frame()->ActiveFrame()->showNormal();
+    QTRY_COMPARE(View()->size(), QSize(CBoardRenderer::kNaturalWidth, CBoardRenderer::kNaturalHeight));
+    QVERIFY(!List()->isHidden());
+    QVERIFY(List()->width() >= List()->sizeHint().width());
+    Frame()->ActiveFrame()->showMaximized();
 
     // Undo shortens the list; hiding it leaves the board alone in the window.
     Actions().editUndo->trigger();
