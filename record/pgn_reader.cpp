@@ -104,8 +104,10 @@ size_t SkipMoveText(const std::string& text, size_t pos) {
     } else if (c == ')') {
       if (depth > 0) --depth;
       ++pos;
-    } else if (c == '[' && depth == 0) {
-      return pos;
+    } else if (c == '[') {
+      // Inside a variation a bracket is text; outside one it opens the next game's tags.
+      if (depth == 0) return pos;
+      ++pos;
     } else if (SpaceAt(text, pos)) {
       pos += SpaceAt(text, pos);
     } else {
@@ -212,8 +214,8 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
       do {
         if (m_text[pos] == '(') ++depth;
         if (m_text[pos] == ')') --depth;
-        if (m_text[pos] == '{') {
-          const size_t close = m_text.find('}', pos + 1);
+        if (m_text[pos] == '{' || m_text[pos] == ';') {
+          const size_t close = m_text.find(m_text[pos] == '{' ? '}' : '\n', pos + 1);
           if (close == std::string::npos || close >= end) break;
           pos = close;
         }
@@ -299,4 +301,27 @@ bool LooksLikePgn(std::string_view bytes) {
   if (pos == name) return false;
   while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
   return pos < bytes.size() && bytes[pos] == '"';
+}
+
+bool ReadGameText(std::string_view text, CGameRecord* record, CRecordRefusal* why) {
+  std::string decoded;
+  if (!DecodeText(text, &decoded)) return Refuse(why, CRecordRefusal::BAD_ENCODING, 0, "");
+  const size_t first = decoded.find_first_not_of(" \t\r\n");
+  if (first != std::string::npos) {
+    const size_t wordEnd = decoded.find_first_of(" \t\r\n", first);
+    const std::string word =
+        decoded.substr(first, wordEnd == std::string::npos ? std::string::npos : wordEnd - first);
+    if (word.find('/') != std::string::npos && word.find('[') == std::string::npos) {
+      CGameRecord position;
+      const size_t last = decoded.find_last_not_of(" \t\r\n");
+      position.startFen = decoded.substr(first, last - first + 1);
+      auto game = std::make_unique<CGame>();
+      if (!SetUpStart(position, *game, why)) return false;
+      *record = std::move(position);
+      return true;
+    }
+  }
+  CPgnFile file;
+  if (!file.Open(decoded, why)) return false;
+  return file.ReadGame(0, record, why);
 }

@@ -254,6 +254,32 @@ TEST(Pgn, LongMoveTextIsWrappedAndSeveralGamesReadBack) {
   EXPECT_EQ(CoordinatesOf(games[1]), CoordinatesOf(record));
 }
 
+TEST(Pgn, ReadsAPastedFenPgnOrMoveList) {
+  struct PastedCase {
+    const char* text;
+    const char* startFen;
+    size_t moves;
+    bool read;
+    const char* why;
+  };
+  const PastedCase kCases[] = {
+      {"  4k4/9/9/9/9/4C4/9/9/9/4K4 w - - 0 1\n", "4k4/9/9/9/9/4C4/9/9/9/4K4 w - - 0 1", 0, true, "a FEN"},
+      {"4k4/9/9/9/9/9/9/9/9/4K4 w", nullptr, 0, false, "a FEN of facing kings"},
+      {"[Event \"x\"]\n1. C2.5 H8+7 *", kStartFen, 2, true, "a PGN"},
+      {"炮二平五 马８进７ 马二进三", kStartFen, 3, true, "a bare move list"},
+      {"1. h2e2 h9g7 2. h0g2", kStartFen, 3, true, "a numbered list in coordinates"},
+      {"hello", nullptr, 0, false, "no move"},
+  };
+  for (const PastedCase& c : kCases) {
+    CGameRecord record;
+    CRecordRefusal why;
+    ASSERT_EQ(ReadGameText(c.text, &record, &why), c.read) << c.why << ": " << why.Text();
+    if (!c.read) continue;
+    EXPECT_EQ(record.startFen, c.startFen) << c.why;
+    EXPECT_EQ(record.moves.size(), c.moves) << c.why;
+  }
+}
+
 TEST(GameRecord, RecordOfAGameFindsItsStartByTakingBackItsMoves) {
   const std::string fen = "4k4/9/2P3P2/2P3P2/6P2/9/9/9/9/3K5 b - - 0 1";
   auto game = GameFromFen(fen);
