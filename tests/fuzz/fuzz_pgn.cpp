@@ -64,7 +64,8 @@ void CheckAcceptedGame(const CGameRecord& record) {
     FUZZ_CHECK(ReadPgn(pgn, &back));
     FUZZ_CHECK(back.size() == 1);
     const CGameRecord& again = back[0];
-    FUZZ_CHECK(again.startFen == record.startFen || (record.StartsFromStartPosition() && again.StartsFromStartPosition()));
+    // The same start position (the FEN's text may differ after its side: a line break in a tag is not kept).
+    FUZZ_CHECK(FenAfter(again, 0) == FenAfter(record, 0));
     FUZZ_CHECK(again.moves.size() == record.moves.size());
     for (size_t i = 0; i < record.moves.size(); ++i) {
       FUZZ_CHECK(again.moves[i].move == record.moves[i].move);
