@@ -82,7 +82,7 @@ CNARDUDoc* CGameMenu::NewGame(int humanColor) {
     document->m_game.m_state = GAME_COMPUTER_TURN;
     document->SetSetup(setup);
     document->NotifyGameChanged();
-    if (CView* view = document->GetFirstView()) view->PostCommand(ID_COMPUTER_MOVE);
+    if (auto* view = qobject_cast<CNARDUView*>(document->GetFirstView())) view->RequestComputerMove();
   }
   return document;
 }
@@ -107,7 +107,10 @@ void CGameMenu::TakeBackMove() {
 
 CNARDUDoc* CGameMenu::PlayFromHere() {
   CNARDUDoc* source = GameOf(m_frame->ActiveFrame());
-  if (source == nullptr || m_template == nullptr) return nullptr;
+  CNARDUView* sourceView = BoardOf(m_frame->ActiveFrame());
+  if (source == nullptr || sourceView == nullptr || m_template == nullptr) return nullptr;
+  // The position shown: the game's last, or the earlier move the board is browsing.
+  const int shownMoves = sourceView->ShownMoveCount();
   const CGameSetup sourceSetup = source->Setup();
   auto* document = qobject_cast<CNARDUDoc*>(m_template->OnFileNew());
   if (document == nullptr) return nullptr;
@@ -122,6 +125,10 @@ CNARDUDoc* CGameMenu::PlayFromHere() {
   std::memcpy(game.m_moveHistory, from.m_moveHistory,
               sizeof(HistoryRecord) * static_cast<size_t>(from.m_moveCount));
   for (int i = 0; i < 4; ++i) game.m_bookLines[i] = from.m_bookLines[i];
+  int16_t takenFrom = -1;
+  int16_t takenTo = -1;
+  while (game.GetMoveCount() > shownMoves && game.TakeBack(takenFrom, takenTo)) {
+  }
 
   CGameSetup setup = sourceSetup;
   setup.resignedColor = -1;
@@ -134,7 +141,7 @@ CNARDUDoc* CGameMenu::PlayFromHere() {
   document->UpdateAllViews(nullptr);
   document->NotifyGameChanged();
   if (game.m_state == GAME_COMPUTER_TURN) {
-    if (CView* view = document->GetFirstView()) view->PostCommand(ID_COMPUTER_MOVE);
+    if (auto* view = qobject_cast<CNARDUView*>(document->GetFirstView())) view->RequestComputerMove();
   }
   return document;
 }

@@ -127,7 +127,7 @@ void CGameOpponent::ApplySetup() {
 void CGameOpponent::ResumeComputerMove() {
   if (m_document != nullptr && m_document->m_game.m_state == GAME_COMPUTER_TURN &&
       !m_view->IsWaitingForComputer() && m_searching == Want::kNothing) {
-    m_view->PostCommand(ID_COMPUTER_MOVE);
+    m_view->RequestComputerMove();
   }
 }
 

@@ -22,10 +22,6 @@ QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString TranslatedRecordText(const char* text) {
-  return QCoreApplication::translate("CGameRecordText", text);
-}
-
 // One line of the game chooser: the players, the event, the date and the result, as far as the tags
 // give them.
 QString GameDescription(size_t index, const std::vector<CPgnTag>& tags) {
@@ -233,7 +229,10 @@ bool CNARDUDoc::LoadRecord(const CGameRecord& record, QString* error) {
 
 QString CNARDUDoc::PgnText(Notation notation) const {
   CGameRecord record = RecordOfGame(m_game);
-  const std::string result = record.result;
+  std::string result = record.result;
+  // A resigned game is lost by the side that resigned.
+  if (m_setup.resignedColor != -1) result = m_setup.resignedColor == RED ? "0-1" : "1-0";
+  // The players of a game played here; a game read from PGN keeps the names it came with.
   record.SetTag("Red", PlayerName(RED).toStdString());
   record.SetTag("Black", PlayerName(BLACK).toStdString());
   for (const CPgnTag& tag : m_recordTags) {
@@ -257,26 +256,9 @@ void CNARDUDoc::SetGameChooser(std::function<int(const QStringList& games)> choo
 }
 
 QString CNARDUDoc::RecordRefusalText(const CRecordRefusal& refusal) {
-  static const char* const kReasons[] = {
-      QT_TRANSLATE_NOOP("CGameRecordText", "the text is no move in any notation"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the side to move has no such piece there"),
-      QT_TRANSLATE_NOOP("CGameRecordText",
-                        "the file holds only one such piece, so none is the front or rear one"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "several pieces fit the text"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the piece cannot make that move"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the move leaves the king attacked"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "a king has been taken, so no move can follow"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the game is longer than the longest game the program plays"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the start position is no playable position"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the PGN text is damaged"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the text holds no game"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the text is in no known encoding"),
-  };
-  static_assert(std::size(kReasons) == CRecordRefusal::REASON_COUNT);
-  QString text = refusal.reason >= 0 && refusal.reason < CRecordRefusal::REASON_COUNT
-                     ? TranslatedRecordText(kReasons[refusal.reason])
-                     : FromUtf8(refusal.ReasonText());
-  if (!refusal.detail.empty()) text += QStringLiteral(" (%1)").arg(FromUtf8(refusal.detail));
+  QString text =
+      QCoreApplication::translate(CRecordRefusal::kContext, CRecordRefusal::Format(refusal.reason));
+  if (!refusal.detail.empty()) text += QStringLiteral(": ") + FromUtf8(refusal.detail);
   QStringList where;
   if (refusal.game > 0) where << QCoreApplication::translate("CGameRecordText", "game %1").arg(refusal.game);
   if (refusal.moveNumber > 0) {

@@ -380,11 +380,17 @@ void CNARDUView::OnLButtonDown(QPoint windowPoint) {
 }
 
 void CNARDUView::PostComputerMove() {
+  m_computerMovePosted = true;
   PostCommand(ID_COMPUTER_MOVE);
+}
+
+void CNARDUView::RequestComputerMove() {
+  if (!m_computerMovePosted) PostComputerMove();
 }
 
 bool CNARDUView::OnCommand(int id) {
   if (id != ID_COMPUTER_MOVE) return CView::OnCommand(id);
+  m_computerMovePosted = false;
   OnComputerMove();
   return true;
 }

@@ -112,6 +112,8 @@ class CNARDUView : public CView {
   bool PlayComputerMove(Move move);
   // No move is coming (the engine failed or was replaced); the game stays as it is, the computer to move.
   void AbandonComputerMove();
+  // Posts ID_COMPUTER_MOVE to this view unless this view has posted one that has not arrived yet.
+  void RequestComputerMove();
 
  signals:
   // Follows CanUndo after every change of the game, in whichever view it was made.
@@ -158,6 +160,7 @@ class CNARDUView : public CView {
   Move m_hint = kNoMove;
   bool m_computerElsewhere = false;
   bool m_waitingForComputer = false;
+  bool m_computerMovePosted = false;
   // A computer's move that arrived before the window had shown the game (a game read from a file) waits
   // for the first paint, so that the position is on screen while the computer thinks.
   bool m_paintedOnce = false;

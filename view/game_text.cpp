@@ -25,12 +25,6 @@ QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Whether the text has the shape of a FEN's board: ten ranks separated by slashes in its first word.
-bool LooksLikeFen(const QString& text) {
-  const QString first = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-  return first.count(QLatin1Char('/')) == 9;
-}
-
 }  // namespace
 
 void SetProgramLanguage(const QString& translation) {
@@ -100,42 +94,11 @@ bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
     return false;
   }
   const QByteArray bytes = trimmed.toUtf8();
-  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
   CRecordRefusal why;
-  if (LooksLikePgn(view)) {
-    CPgnFile file;
-    if (!file.Open(view, &why) || !file.ReadGame(0, record, &why)) {
-      *error = QCoreApplication::translate("CGameText", "The clipboard holds a PGN that cannot be read: %1.")
-                   .arg(CNARDUDoc::RecordRefusalText(why));
-      return false;
-    }
-    return true;
-  }
-  if (LooksLikeFen(trimmed)) {
-    std::string reason;
-    if (!LoadFen(ScratchGame(), bytes.toStdString(), &reason)) {
-      *error =
-          QCoreApplication::translate("CGameText", "The clipboard holds a FEN of no playable position: %1.")
-              .arg(FromUtf8(reason));
-      return false;
-    }
-    *record = CGameRecord();
-    record->startFen = ToFen(ScratchGame());
-    return true;
-  }
-  // A bare list of moves: read as the move text of a PGN game from the start position.
-  const QByteArray wrapped = QByteArrayLiteral("[Game \"Chinese Chess\"]\n\n") + bytes + '\n';
-  CPgnFile file;
-  if (!file.Open(std::string_view(wrapped.constData(), static_cast<size_t>(wrapped.size())), &why) ||
-      !file.ReadGame(0, record, &why)) {
+  if (!ReadGameText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), record, &why)) {
     *error = QCoreApplication::translate(
                  "CGameText", "The clipboard holds no game, position or moves that can be read: %1.")
                  .arg(CNARDUDoc::RecordRefusalText(why));
-    return false;
-  }
-  if (record->moves.empty()) {
-    *error = QCoreApplication::translate("CGameText",
-                                         "The clipboard holds no game, position or moves that can be read.");
     return false;
   }
   return true;

@@ -36,6 +36,41 @@
     </message>
 </context>
 <context>
+    <name>CEngineConnection</name>
+    <message>
+        <source>The engine %1 sent a line too long to be read.</source>
+        <translation>引擎 %1 发送的一行过长，无法读取。</translation>
+    </message>
+    <message>
+        <source>The engine %1 sent a move that cannot be read: %2</source>
+        <translation>引擎 %1 发来的着法无法读取：%2</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer its handshake (uci, ucci) within %2 seconds.</source>
+        <translation>引擎 %1 在 %2 秒内没有回应握手（uci、ucci）。</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer isready within %2 seconds.</source>
+        <translation>引擎 %1 在 %2 秒内没有回应 isready。</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer with a move in time, not even after stop.</source>
+        <translation>引擎 %1 没有及时给出着法，发送 stop 后也没有。</translation>
+    </message>
+    <message>
+        <source>The engine %1 could not be started: %2</source>
+        <translation>无法启动引擎 %1：%2</translation>
+    </message>
+    <message>
+        <source>The engine %1 crashed.</source>
+        <translation>引擎 %1 崩溃了。</translation>
+    </message>
+    <message>
+        <source>The engine %1 ended unexpectedly (exit code %2).</source>
+        <translation>引擎 %1 意外退出（退出码 %2）。</translation>
+    </message>
+</context>
+<context>
     <name>CGameChooser</name>
     <message>
         <source>Choose a Game</source>
@@ -53,55 +88,129 @@
     </message>
 </context>
 <context>
+    <name>CGameMenu</name>
+    <message>
+        <source>New Game as &amp;RED</source>
+        <translation>新对局：执红(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Start a new game in which you play RED and move first</source>
+        <translation>开始新的一局，您执红先走</translation>
+    </message>
+    <message>
+        <source>New Game as &amp;BLACK</source>
+        <translation>执黑开新局(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Start a new game in which you play BLACK: the computer moves first</source>
+        <translation>开始新的一局，您执黑：电脑先走</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Board</source>
+        <translation>翻转棋盘(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Turn the board round: draw it from the other side</source>
+        <translation>翻转棋盘：从另一方看棋盘</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back Move</source>
+        <translation>悔一回合(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take back the computer&apos;s reply and your move before it</source>
+        <translation>撤销电脑的应着和您之前的一步棋</translation>
+    </message>
+    <message>
+        <source>&amp;Play from Here</source>
+        <translation>从此处开始对局(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Start a new game from the position shown</source>
+        <translation>从显示的局面开始新的一局</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the move the computer would play in your place</source>
+        <translation>显示电脑替您走的着法</translation>
+    </message>
+    <message>
+        <source>Re&amp;sign</source>
+        <translation>认输(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Give up this game: it ends as lost</source>
+        <translation>放弃本局：本局判负</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent and Level...</source>
+        <translation>对手和级别(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Choose the computer&apos;s engine and how strong it plays</source>
+        <translation>选择电脑使用的引擎和棋力</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>对局(&amp;G)</translation>
+    </message>
+    <message>
+        <source>You resigned: %1 wins.</source>
+        <translation>您认输了：%1 获胜。</translation>
+    </message>
+</context>
+<context>
+    <name>CGameOpponent</name>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
+        <translation>在 NARDU 旁边和 PATH 中都找不到 NARDU 的引擎程序 nardu-engine。</translation>
+    </message>
+    <message>
+        <source>Choose another opponent with Game &gt; Opponent and Level... to go on.</source>
+        <translation>请用“对局 &gt; 对手和级别...”选择另一个对手以继续。</translation>
+    </message>
+    <message>
+        <source>%1 is looking for a hint…</source>
+        <translation>%1 正在寻找提示…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 正在思考…</translation>
+    </message>
+    <message>
+        <source>The engine %1 played an illegal move: %2</source>
+        <translation>引擎 %1 走了一步不合规则的棋：%2</translation>
+    </message>
+    <message>
+        <source>The game is kept as it was. Choose another opponent with Game &gt; Opponent and Level... to go on.</source>
+        <translation>棋局保持原样。请用“对局 &gt; 对手和级别...”选择另一个对手以继续。</translation>
+    </message>
+    <message>
+        <source>No hint: there is no move to play.</source>
+        <translation>没有提示：无棋可走。</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>You now play %1.</source>
+        <translation>您现在执%1。</translation>
+    </message>
+</context>
+<context>
     <name>CGameRecordText</name>
-    <message>
-        <source>the text is no move in any notation</source>
-        <translation>这段文字不是任何记法中的着法</translation>
-    </message>
-    <message>
-        <source>the side to move has no such piece there</source>
-        <translation>走棋方在该处没有这样的棋子</translation>
-    </message>
-    <message>
-        <source>the file holds only one such piece, so none is the front or rear one</source>
-        <translation>该纵线上只有一个这样的棋子，没有前后之分</translation>
-    </message>
-    <message>
-        <source>several pieces fit the text</source>
-        <translation>有多个棋子符合这段文字</translation>
-    </message>
-    <message>
-        <source>the piece cannot make that move</source>
-        <translation>该棋子不能这样走</translation>
-    </message>
-    <message>
-        <source>the move leaves the king attacked</source>
-        <translation>这步棋使己方将帅受攻击</translation>
-    </message>
-    <message>
-        <source>a king has been taken, so no move can follow</source>
-        <translation>将帅已被吃掉，不能再走棋</translation>
-    </message>
-    <message>
-        <source>the game is longer than the longest game the program plays</source>
-        <translation>棋局超过了本程序所下棋局的最大长度</translation>
-    </message>
-    <message>
-        <source>the start position is no playable position</source>
-        <translation>起始局面不是可以下的局面</translation>
-    </message>
-    <message>
-        <source>the PGN text is damaged</source>
-        <translation>PGN 文本已损坏</translation>
-    </message>
-    <message>
-        <source>the text holds no game</source>
-        <translation>文本中没有棋局</translation>
-    </message>
-    <message>
-        <source>the text is in no known encoding</source>
-        <translation>文本的编码无法识别</translation>
-    </message>
     <message>
         <source>no game was chosen</source>
         <translation>没有选择棋局</translation>
@@ -130,20 +239,8 @@
         <translation>剪贴板中没有文本。</translation>
     </message>
     <message>
-        <source>The clipboard holds a PGN that cannot be read: %1.</source>
-        <translation>剪贴板中的 PGN 无法读取：%1。</translation>
-    </message>
-    <message>
-        <source>The clipboard holds a FEN of no playable position: %1.</source>
-        <translation>剪贴板中的 FEN 不是可以下的局面：%1。</translation>
-    </message>
-    <message>
         <source>The clipboard holds no game, position or moves that can be read: %1.</source>
         <translation>剪贴板中没有可以读取的棋局、局面或着法：%1。</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no game, position or moves that can be read.</source>
-        <translation>剪贴板中没有可以读取的棋局、局面或着法。</translation>
     </message>
 </context>
 <context>
@@ -155,6 +252,37 @@
     <message>
         <source>&lt;h2&gt;Playing NARDU&lt;/h2&gt;&lt;p&gt;NARDU plays Xiangqi, Chinese chess. You play &lt;b&gt;RED&lt;/b&gt;, the side at the bottom, and move first; the computer answers for BLACK as soon as your move is on the board.&lt;/p&gt;&lt;h3&gt;Making a move&lt;/h3&gt;&lt;p&gt;Click one of your pieces: a frame shows that it is picked up. Then click the point it should go to. A move the rules do not allow is simply not played and the piece stays picked up; click another of your pieces to pick that one instead.&lt;/p&gt;&lt;h3&gt;The rules the program keeps&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The two kings may never face each other on an open file.&lt;/li&gt;&lt;li&gt;No move may leave your own king attacked.&lt;/li&gt;&lt;li&gt;A move that closes a cycle of repeated moves is barred, unless it takes an attacked piece to safety.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The game ends when a king is taken or the side to move has no legal move; a message names the winner.&lt;/p&gt;&lt;h3&gt;The commands&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File New&lt;/b&gt; (Ctrl+N) starts a further game in its own window; &lt;b&gt;File Open&lt;/b&gt; (Ctrl+O) continues a saved game (*.nrd); &lt;b&gt;Save&lt;/b&gt; (Ctrl+S) and &lt;b&gt;Save As&lt;/b&gt; keep the game to finish later. The last four games are listed in the File menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit Undo&lt;/b&gt; (Ctrl+Z or Alt+Backspace) takes back one move. Take back two to try another move yourself; take back one and you play the other colour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P) and &lt;b&gt;Print Preview&lt;/b&gt; put the board on a page.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Window New Window&lt;/b&gt; opens a second window on the same game.&lt;/li&gt;&lt;li&gt;Shift+F1, or the arrow with the question mark, then a click on a button or menu item tells what it does.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;While you think there is no clock. While the computer thinks the window does not react; it uses its opening book first and then looks four moves ahead.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;NARDU 玩法&lt;/h2&gt;&lt;p&gt;NARDU 下的是象棋，也就是中国象棋。您执&lt;b&gt;红方&lt;/b&gt;，在棋盘下方，先走；您的棋一落到棋盘上，电脑就替黑方应着。&lt;/p&gt;&lt;h3&gt;走棋&lt;/h3&gt;&lt;p&gt;单击您的一个棋子，棋子四周出现框，表示已经拿起。再单击它要走到的点。规则不允许的着法不会走出，棋子仍然拿在手里；单击您的另一个棋子，就改拿那一个。&lt;/p&gt;&lt;h3&gt;程序遵守的规则&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;双方的将帅不得在同一条直线上中间无子而对面。&lt;/li&gt;&lt;li&gt;任何着法都不能让自己的将（帅）受到攻击。&lt;/li&gt;&lt;li&gt;不允许走出造成循环重复的着法，除非是受到攻击的棋子逃到安全的地方。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;一方的将（帅）被吃掉，或者轮到走棋的一方无棋可走时，对局结束，并显示胜方。&lt;/p&gt;&lt;h3&gt;命令&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;文件 新局&lt;/b&gt;（Ctrl+N）在新的窗口里再开一局；&lt;b&gt;文件 打开&lt;/b&gt;（Ctrl+O）继续下一盘保存过的棋局（*.nrd）；&lt;b&gt;保存&lt;/b&gt;（Ctrl+S）和&lt;b&gt;另存为&lt;/b&gt;把棋局保存起来，以后再下完。文件菜单里列出最近的四盘棋。&lt;/li&gt;&lt;li&gt;&lt;b&gt;编辑 悔棋&lt;/b&gt;（Ctrl+Z 或 Alt+Backspace）退回一步棋。退回两步，可以自己换一种走法；退回一步，您就改执另一方。&lt;/li&gt;&lt;li&gt;&lt;b&gt;打印&lt;/b&gt;（Ctrl+P）和&lt;b&gt;打印预览&lt;/b&gt;把棋盘印到纸上。&lt;/li&gt;&lt;li&gt;&lt;b&gt;窗口 新建窗口&lt;/b&gt;为同一盘棋再打开一个窗口。&lt;/li&gt;&lt;li&gt;按 Shift+F1，或者单击带问号的箭头，再单击一个按钮或菜单项，就能看到它的作用。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;您思考时没有时间限制。电脑思考时窗口不响应；它先查开局库，然后向前算四步。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CLevel</name>
+    <message>
+        <source>Classic (book, then 4 plies)</source>
+        <translation>经典（先用开局库，再搜索 4 层）</translation>
+    </message>
+    <message>
+        <source>Beginner (depth 1)</source>
+        <translation>入门（深度 1）</translation>
+    </message>
+    <message>
+        <source>Easy (depth 2)</source>
+        <translation>简单（深度 2）</translation>
+    </message>
+    <message>
+        <source>Casual (depth 3)</source>
+        <translation>休闲（深度 3）</translation>
+    </message>
+    <message>
+        <source>Club (2 seconds a move)</source>
+        <translation>俱乐部（每步 2 秒）</translation>
+    </message>
+    <message>
+        <source>Strong (5 seconds a move)</source>
+        <translation>强（每步 5 秒）</translation>
+    </message>
+    <message>
+        <source>Master (15 seconds a move)</source>
+        <translation>大师（每步 15 秒）</translation>
     </message>
 </context>
 <context>
@@ -674,6 +802,13 @@ NARDU 棋局</translation>
     </message>
 </context>
 <context>
+    <name>CNARDUDoc</name>
+    <message>
+        <source>Human</source>
+        <translation>人类</translation>
+    </message>
+</context>
+<context>
     <name>CNARDUView</name>
     <message>
         <source>Congturation! Human Won</source>
@@ -716,6 +851,65 @@ Cancel Preview</source>
     <message>
         <source>Check</source>
         <translation>将军</translation>
+    </message>
+</context>
+<context>
+    <name>COpponentDialog</name>
+    <message>
+        <source>Opponent and Level</source>
+        <translation>对手和级别</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>&amp;Add Engine...</source>
+        <translation>添加引擎(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Limit the strength to Elo</source>
+        <translation>把棋力限制为 Elo</translation>
+    </message>
+    <message>
+        <source>Elo</source>
+        <translation>Elo</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>技术级别</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>对手(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>级别(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>NARDU</source>
+        <translation>NARDU</translation>
+    </message>
+    <message>
+        <source>Classic is NARDU&apos;s own move: the opening book, then four plies. The other levels are searched by nardu-engine while the board stays usable.</source>
+        <translation>经典是 NARDU 自己的走法：先查开局库，然后搜索四层。其他级别由 nardu-engine 搜索，期间棋盘仍可使用。</translation>
+    </message>
+    <message>
+        <source>The engine is asked for its protocol and options when a game first starts it.</source>
+        <translation>引擎第一次在对局中启动时，会询问它的协议和选项。</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>协议：%1</translation>
+    </message>
+    <message>
+        <source>Add Engine</source>
+        <translation>添加引擎</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1012,57 @@ Cancel Preview</source>
     <message>
         <source>BLACK</source>
         <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordRefusal</name>
+    <message>
+        <source>this is no move in Chinese, WXF, ICCS or coordinate notation</source>
+        <translation>这不是中文、WXF、ICCS 或坐标记法中的着法</translation>
+    </message>
+    <message>
+        <source>there is no such piece</source>
+        <translation>没有这样的棋子</translation>
+    </message>
+    <message>
+        <source>no file holds more than one such piece, so none is a front or rear piece</source>
+        <translation>没有一条纵线上有多于一个这样的棋子，因此没有前后之分</translation>
+    </message>
+    <message>
+        <source>more than one piece fits the text and could make the move</source>
+        <translation>有多个棋子符合这段文字并且都能走这步棋</translation>
+    </message>
+    <message>
+        <source>the piece cannot move so</source>
+        <translation>该棋子不能这样走</translation>
+    </message>
+    <message>
+        <source>the move leaves the mover&apos;s king attacked</source>
+        <translation>这步棋使走棋方的将帅受攻击</translation>
+    </message>
+    <message>
+        <source>a king has been taken: no move can follow</source>
+        <translation>将帅已被吃掉：不能再走棋</translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation>棋局超过了本程序所下棋局的最大长度</translation>
+    </message>
+    <message>
+        <source>the start position is not playable</source>
+        <translation>起始局面无法对弈</translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation>PGN 文本已损坏</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>文本中没有棋局</translation>
+    </message>
+    <message>
+        <source>the bytes are not text in UTF-8, GB18030 or UTF-16</source>
+        <translation>这些字节不是 UTF-8、GB18030 或 UTF-16 文本</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,41 @@
     </message>
 </context>
 <context>
+    <name>CEngineConnection</name>
+    <message>
+        <source>The engine %1 sent a line too long to be read.</source>
+        <translation>引擎 %1 傳送的一行過長，無法讀取。</translation>
+    </message>
+    <message>
+        <source>The engine %1 sent a move that cannot be read: %2</source>
+        <translation>引擎 %1 傳來的著法無法讀取：%2</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer its handshake (uci, ucci) within %2 seconds.</source>
+        <translation>引擎 %1 在 %2 秒內沒有回應交握（uci、ucci）。</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer isready within %2 seconds.</source>
+        <translation>引擎 %1 在 %2 秒內沒有回應 isready。</translation>
+    </message>
+    <message>
+        <source>The engine %1 did not answer with a move in time, not even after stop.</source>
+        <translation>引擎 %1 沒有及時給出著法，傳送 stop 後也沒有。</translation>
+    </message>
+    <message>
+        <source>The engine %1 could not be started: %2</source>
+        <translation>無法啟動引擎 %1：%2</translation>
+    </message>
+    <message>
+        <source>The engine %1 crashed.</source>
+        <translation>引擎 %1 當掉了。</translation>
+    </message>
+    <message>
+        <source>The engine %1 ended unexpectedly (exit code %2).</source>
+        <translation>引擎 %1 意外結束（結束碼 %2）。</translation>
+    </message>
+</context>
+<context>
     <name>CGameChooser</name>
     <message>
         <source>Choose a Game</source>
@@ -53,55 +88,129 @@
     </message>
 </context>
 <context>
+    <name>CGameMenu</name>
+    <message>
+        <source>New Game as &amp;RED</source>
+        <translation>新對局：執紅(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Start a new game in which you play RED and move first</source>
+        <translation>開始新的一局，您執紅先走</translation>
+    </message>
+    <message>
+        <source>New Game as &amp;BLACK</source>
+        <translation>執黑開新局(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Start a new game in which you play BLACK: the computer moves first</source>
+        <translation>開始新的一局，您執黑：電腦先走</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Board</source>
+        <translation>翻轉棋盤(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Turn the board round: draw it from the other side</source>
+        <translation>翻轉棋盤：從另一方看棋盤</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back Move</source>
+        <translation>悔一回合(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take back the computer&apos;s reply and your move before it</source>
+        <translation>撤銷電腦的應著和您之前的一步棋</translation>
+    </message>
+    <message>
+        <source>&amp;Play from Here</source>
+        <translation>從此處開始對局(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Start a new game from the position shown</source>
+        <translation>從顯示的局面開始新的一局</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the move the computer would play in your place</source>
+        <translation>顯示電腦替您走的著法</translation>
+    </message>
+    <message>
+        <source>Re&amp;sign</source>
+        <translation>認輸(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Give up this game: it ends as lost</source>
+        <translation>放棄本局：本局判負</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent and Level...</source>
+        <translation>對手和級別(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Choose the computer&apos;s engine and how strong it plays</source>
+        <translation>選擇電腦使用的引擎和棋力</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>對局(&amp;G)</translation>
+    </message>
+    <message>
+        <source>You resigned: %1 wins.</source>
+        <translation>您認輸了：%1 獲勝。</translation>
+    </message>
+</context>
+<context>
+    <name>CGameOpponent</name>
+    <message>
+        <source>RED</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
+        <translation>在 NARDU 旁邊和 PATH 中都找不到 NARDU 的引擎程式 nardu-engine。</translation>
+    </message>
+    <message>
+        <source>Choose another opponent with Game &gt; Opponent and Level... to go on.</source>
+        <translation>請用「對局 &gt; 對手和級別...」選擇另一個對手以繼續。</translation>
+    </message>
+    <message>
+        <source>%1 is looking for a hint…</source>
+        <translation>%1 正在尋找提示…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 正在思考…</translation>
+    </message>
+    <message>
+        <source>The engine %1 played an illegal move: %2</source>
+        <translation>引擎 %1 走了一步不合規則的棋：%2</translation>
+    </message>
+    <message>
+        <source>The game is kept as it was. Choose another opponent with Game &gt; Opponent and Level... to go on.</source>
+        <translation>棋局保持原樣。請用「對局 &gt; 對手和級別...」選擇另一個對手以繼續。</translation>
+    </message>
+    <message>
+        <source>No hint: there is no move to play.</source>
+        <translation>沒有提示：無棋可走。</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>You now play %1.</source>
+        <translation>您現在執%1。</translation>
+    </message>
+</context>
+<context>
     <name>CGameRecordText</name>
-    <message>
-        <source>the text is no move in any notation</source>
-        <translation>這段文字不是任何記法中的著法</translation>
-    </message>
-    <message>
-        <source>the side to move has no such piece there</source>
-        <translation>走棋方在該處沒有這樣的棋子</translation>
-    </message>
-    <message>
-        <source>the file holds only one such piece, so none is the front or rear one</source>
-        <translation>該縱線上只有一個這樣的棋子，沒有前後之分</translation>
-    </message>
-    <message>
-        <source>several pieces fit the text</source>
-        <translation>有多個棋子符合這段文字</translation>
-    </message>
-    <message>
-        <source>the piece cannot make that move</source>
-        <translation>該棋子不能這樣走</translation>
-    </message>
-    <message>
-        <source>the move leaves the king attacked</source>
-        <translation>這步棋使己方將帥受攻擊</translation>
-    </message>
-    <message>
-        <source>a king has been taken, so no move can follow</source>
-        <translation>將帥已被吃掉，不能再走棋</translation>
-    </message>
-    <message>
-        <source>the game is longer than the longest game the program plays</source>
-        <translation>棋局超過了本程式所下棋局的最大長度</translation>
-    </message>
-    <message>
-        <source>the start position is no playable position</source>
-        <translation>起始局面不是可以下的局面</translation>
-    </message>
-    <message>
-        <source>the PGN text is damaged</source>
-        <translation>PGN 文字已損壞</translation>
-    </message>
-    <message>
-        <source>the text holds no game</source>
-        <translation>文字中沒有棋局</translation>
-    </message>
-    <message>
-        <source>the text is in no known encoding</source>
-        <translation>文字的編碼無法識別</translation>
-    </message>
     <message>
         <source>no game was chosen</source>
         <translation>沒有選擇棋局</translation>
@@ -130,20 +239,8 @@
         <translation>剪貼簿中沒有文字。</translation>
     </message>
     <message>
-        <source>The clipboard holds a PGN that cannot be read: %1.</source>
-        <translation>剪貼簿中的 PGN 無法讀取：%1。</translation>
-    </message>
-    <message>
-        <source>The clipboard holds a FEN of no playable position: %1.</source>
-        <translation>剪貼簿中的 FEN 不是可以下的局面：%1。</translation>
-    </message>
-    <message>
         <source>The clipboard holds no game, position or moves that can be read: %1.</source>
         <translation>剪貼簿中沒有可以讀取的棋局、局面或著法：%1。</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no game, position or moves that can be read.</source>
-        <translation>剪貼簿中沒有可以讀取的棋局、局面或著法。</translation>
     </message>
 </context>
 <context>
@@ -155,6 +252,37 @@
     <message>
         <source>&lt;h2&gt;Playing NARDU&lt;/h2&gt;&lt;p&gt;NARDU plays Xiangqi, Chinese chess. You play &lt;b&gt;RED&lt;/b&gt;, the side at the bottom, and move first; the computer answers for BLACK as soon as your move is on the board.&lt;/p&gt;&lt;h3&gt;Making a move&lt;/h3&gt;&lt;p&gt;Click one of your pieces: a frame shows that it is picked up. Then click the point it should go to. A move the rules do not allow is simply not played and the piece stays picked up; click another of your pieces to pick that one instead.&lt;/p&gt;&lt;h3&gt;The rules the program keeps&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The two kings may never face each other on an open file.&lt;/li&gt;&lt;li&gt;No move may leave your own king attacked.&lt;/li&gt;&lt;li&gt;A move that closes a cycle of repeated moves is barred, unless it takes an attacked piece to safety.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The game ends when a king is taken or the side to move has no legal move; a message names the winner.&lt;/p&gt;&lt;h3&gt;The commands&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File New&lt;/b&gt; (Ctrl+N) starts a further game in its own window; &lt;b&gt;File Open&lt;/b&gt; (Ctrl+O) continues a saved game (*.nrd); &lt;b&gt;Save&lt;/b&gt; (Ctrl+S) and &lt;b&gt;Save As&lt;/b&gt; keep the game to finish later. The last four games are listed in the File menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit Undo&lt;/b&gt; (Ctrl+Z or Alt+Backspace) takes back one move. Take back two to try another move yourself; take back one and you play the other colour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P) and &lt;b&gt;Print Preview&lt;/b&gt; put the board on a page.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Window New Window&lt;/b&gt; opens a second window on the same game.&lt;/li&gt;&lt;li&gt;Shift+F1, or the arrow with the question mark, then a click on a button or menu item tells what it does.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;While you think there is no clock. While the computer thinks the window does not react; it uses its opening book first and then looks four moves ahead.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;NARDU 玩法&lt;/h2&gt;&lt;p&gt;NARDU 下的是象棋。您執&lt;b&gt;紅方&lt;/b&gt;，在棋盤下方，先走；您的棋一落到棋盤上，電腦就替黑方應著。&lt;/p&gt;&lt;h3&gt;走棋&lt;/h3&gt;&lt;p&gt;按一下您的一個棋子，棋子四周出現框，表示已經拿起。再按一下它要走到的點。規則不允許的著法不會走出，棋子仍然拿在手上；按一下您的另一個棋子，就改拿那一個。&lt;/p&gt;&lt;h3&gt;程式遵守的規則&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;雙方的將帥不得在同一條直線上中間無子而對面。&lt;/li&gt;&lt;li&gt;任何著法都不能讓自己的將（帥）受到攻擊。&lt;/li&gt;&lt;li&gt;不允許走出造成循環重複的著法，除非是受到攻擊的棋子逃到安全的地方。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;一方的將（帥）被吃掉，或者輪到走棋的一方無棋可走時，對局結束，並顯示勝方。&lt;/p&gt;&lt;h3&gt;命令&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;檔案 新局&lt;/b&gt;（Ctrl+N）在新的視窗裡再開一局；&lt;b&gt;檔案 開啟&lt;/b&gt;（Ctrl+O）繼續下一盤儲存過的棋局（*.nrd）；&lt;b&gt;儲存&lt;/b&gt;（Ctrl+S）和&lt;b&gt;另存新檔&lt;/b&gt;把棋局儲存起來，以後再下完。檔案功能表裡列出最近的四盤棋。&lt;/li&gt;&lt;li&gt;&lt;b&gt;編輯 悔棋&lt;/b&gt;（Ctrl+Z 或 Alt+Backspace）收回一步棋。收回兩步，可以自己換一種走法；收回一步，您就改執另一方。&lt;/li&gt;&lt;li&gt;&lt;b&gt;列印&lt;/b&gt;（Ctrl+P）和&lt;b&gt;預覽列印&lt;/b&gt;把棋盤印到紙上。&lt;/li&gt;&lt;li&gt;&lt;b&gt;視窗 開新視窗&lt;/b&gt;為同一盤棋再開啟一個視窗。&lt;/li&gt;&lt;li&gt;按 Shift+F1，或者按一下帶問號的箭頭，再按一下一個按鈕或功能表項目，就能看到它的作用。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;您思考時沒有時間限制。電腦思考時視窗不回應；它先查開局庫，然後向前算四步。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CLevel</name>
+    <message>
+        <source>Classic (book, then 4 plies)</source>
+        <translation>經典（先用開局庫，再搜尋 4 層）</translation>
+    </message>
+    <message>
+        <source>Beginner (depth 1)</source>
+        <translation>入門（深度 1）</translation>
+    </message>
+    <message>
+        <source>Easy (depth 2)</source>
+        <translation>簡單（深度 2）</translation>
+    </message>
+    <message>
+        <source>Casual (depth 3)</source>
+        <translation>休閒（深度 3）</translation>
+    </message>
+    <message>
+        <source>Club (2 seconds a move)</source>
+        <translation>俱樂部（每步 2 秒）</translation>
+    </message>
+    <message>
+        <source>Strong (5 seconds a move)</source>
+        <translation>強（每步 5 秒）</translation>
+    </message>
+    <message>
+        <source>Master (15 seconds a move)</source>
+        <translation>大師（每步 15 秒）</translation>
     </message>
 </context>
 <context>
@@ -674,6 +802,13 @@ NARDU 棋局</translation>
     </message>
 </context>
 <context>
+    <name>CNARDUDoc</name>
+    <message>
+        <source>Human</source>
+        <translation>人類</translation>
+    </message>
+</context>
+<context>
     <name>CNARDUView</name>
     <message>
         <source>Congturation! Human Won</source>
@@ -716,6 +851,65 @@ Cancel Preview</source>
     <message>
         <source>Check</source>
         <translation>將軍</translation>
+    </message>
+</context>
+<context>
+    <name>COpponentDialog</name>
+    <message>
+        <source>Opponent and Level</source>
+        <translation>對手和級別</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>對手</translation>
+    </message>
+    <message>
+        <source>&amp;Add Engine...</source>
+        <translation>新增引擎(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>級別</translation>
+    </message>
+    <message>
+        <source>Limit the strength to Elo</source>
+        <translation>把棋力限制為 Elo</translation>
+    </message>
+    <message>
+        <source>Elo</source>
+        <translation>Elo</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>技術級別</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>對手(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>級別(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>NARDU</source>
+        <translation>NARDU</translation>
+    </message>
+    <message>
+        <source>Classic is NARDU&apos;s own move: the opening book, then four plies. The other levels are searched by nardu-engine while the board stays usable.</source>
+        <translation>經典是 NARDU 自己的走法：先查開局庫，然後搜尋四層。其他級別由 nardu-engine 搜尋，期間棋盤仍可使用。</translation>
+    </message>
+    <message>
+        <source>The engine is asked for its protocol and options when a game first starts it.</source>
+        <translation>引擎第一次在對局中啟動時，會詢問它的協定和選項。</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>協定：%1</translation>
+    </message>
+    <message>
+        <source>Add Engine</source>
+        <translation>新增引擎</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1012,57 @@ Cancel Preview</source>
     <message>
         <source>BLACK</source>
         <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordRefusal</name>
+    <message>
+        <source>this is no move in Chinese, WXF, ICCS or coordinate notation</source>
+        <translation>這不是中文、WXF、ICCS 或座標記法中的著法</translation>
+    </message>
+    <message>
+        <source>there is no such piece</source>
+        <translation>沒有這樣的棋子</translation>
+    </message>
+    <message>
+        <source>no file holds more than one such piece, so none is a front or rear piece</source>
+        <translation>沒有一條縱線上有多於一個這樣的棋子，因此沒有前後之分</translation>
+    </message>
+    <message>
+        <source>more than one piece fits the text and could make the move</source>
+        <translation>有多個棋子符合這段文字並且都能走這步棋</translation>
+    </message>
+    <message>
+        <source>the piece cannot move so</source>
+        <translation>該棋子不能這樣走</translation>
+    </message>
+    <message>
+        <source>the move leaves the mover&apos;s king attacked</source>
+        <translation>這步棋使走棋方的將帥受攻擊</translation>
+    </message>
+    <message>
+        <source>a king has been taken: no move can follow</source>
+        <translation>將帥已被吃掉：不能再走棋</translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation>棋局超過了本程式所下棋局的最大長度</translation>
+    </message>
+    <message>
+        <source>the start position is not playable</source>
+        <translation>起始局面無法對弈</translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation>PGN 文字已損壞</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>文字中沒有棋局</translation>
+    </message>
+    <message>
+        <source>the bytes are not text in UTF-8, GB18030 or UTF-16</source>
+        <translation>這些位元組不是 UTF-8、GB18030 或 UTF-16 文字</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,14 @@ class GameMenuTest : public CStartedAppTest {
     QCOMPARE(next.document->Setup().resignedColor, -1);
     PlayHumanMove(next);
     QVERIFY(WaitFor([&] { return next.document->m_game.GetMoveCount() == 4 && HumanToMove(next); }));
+
+    // From an earlier move that the board browses: BLACK to move there, so the computer answers at once.
+    next.view->ShowMoveCount(1);
+    Commands()->GetActions().playFromHere->trigger();
+    const Board earlier = Active();
+    QVERIFY(earlier.document != next.document);
+    QVERIFY(WaitFor([&] { return earlier.document->m_game.GetMoveCount() == 2 && HumanToMove(earlier); }));
+    QCOMPARE(earlier.document->m_game.m_side, RED);
   }
 
   // A hint is the opponent's move for the human: an arrow on the board and the move in the status bar.

@@ -307,7 +307,7 @@ class GameRecordTest : public CStartedAppTest {
       const char* reason;
     } refusals[] = {
         {"hello world", "no game"},
-        {"4k4/9/9/9/9/9/9/9/9/9 w", "FEN"},
+        {"4k4/9/9/9/9/9/9/9/9/9 w", "RED needs exactly one king"},
         {"1. C2.5 R1+9", "move 1 (BLACK)"},
         {"[Game \"Chinese Chess\"]\n\n1. C2.5 H8+7 2. R9+9", "move 2"},
     };
