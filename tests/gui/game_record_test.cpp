@@ -16,6 +16,7 @@
 #include "app/child_frame.h"
 #include "app/game_chooser.h"
 #include "app/position_editor.h"
+#include "app/translations.h"
 #include "app_test_support.h"
 #include "record/pgn_reader.h"
 #include "rules/notation.h"
@@ -127,6 +128,26 @@ class GameRecordTest : public CStartedAppTest {
     QVERIFY(List()->isHidden());
     Actions().viewMoveList->trigger();
     QVERIFY(!List()->isHidden());
+  }
+
+  // The default notation follows the program's language: Chinese in its script for Chinese, WXF
+  // otherwise.
+  void DefaultNotationFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("Simplified") << "zh-CN" << QStringList({"炮二平五", "马８进７"});
+    QTest::newRow("Traditional") << "zh-TW" << QStringList({"炮二平五", "馬８進７"});
+    QTest::newRow("English") << "en-GB" << QStringList({"C2.5", "H8+7"});
+  }
+
+  void DefaultNotationFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, moves);
+    InstallTranslations({language});
+    QVERIFY(Docs()->OnFileNew() != nullptr);
+    Play({kCannonToCentre, kKnightOut});
+    QCOMPARE(CellTexts(List()), moves);
+    InstallTranslations({QStringLiteral("C")});
   }
 
   // A click on a move, or the keys with the list focused, show that position; the board then takes no
