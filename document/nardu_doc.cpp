@@ -1,6 +1,7 @@
 #include "document/nardu_doc.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariantMap>
@@ -232,7 +233,8 @@ QString CNARDUDoc::PgnText(Notation notation) const {
   std::string result = record.result;
   // A resigned game is lost by the side that resigned.
   if (m_setup.resignedColor != -1) result = m_setup.resignedColor == RED ? "0-1" : "1-0";
-  // The players of a game played here; a game read from PGN keeps the names it came with.
+  // The day and the players of a game played here; a game read from PGN keeps the tags it came with.
+  record.SetTag("Date", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString());
   record.SetTag("Red", PlayerName(RED).toStdString());
   record.SetTag("Black", PlayerName(BLACK).toStdString());
   for (const CPgnTag& tag : m_recordTags) {
