@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/child_frame.h"
@@ -352,6 +353,29 @@ class GameRecordTest : public CStartedAppTest {
     editor.OnPlay();
     QVERIFY(editor.Refusal().contains(QStringLiteral("king")));
     QCOMPARE(editor.result(), int(QDialog::Rejected));
+
+    // The palette's piece goes where the board is clicked; a second click removes it.
+    QToolButton* redRook = nullptr;
+    for (QToolButton* button : editor.findChildren<QToolButton*>()) {
+      if (button->accessibleName() == QStringLiteral("RED rook")) redRook = button;
+    }
+    QVERIFY(redRook != nullptr);
+    redRook->click();
+    const QPoint point = theBoardRenderer.GetSquareRect(40).center();
+    QTest::mouseClick(editor.Board(), Qt::LeftButton, {}, point);
+    QCOMPARE(editor.Board()->Pieces()[40], uint8_t(ROOK));
+    QCOMPARE(editor.Board()->Colors()[40], uint8_t(RED));
+    QTest::mouseClick(editor.Board(), Qt::LeftButton, {}, point);
+    QCOMPARE(editor.Board()->Pieces()[40], uint8_t(EMPTY));
+
+    // Paste FEN takes the clipboard's position and side.
+    QApplication::clipboard()->setText(QStringLiteral("4k4/9/9/9/9/9/9/9/4R4/3K5 b"));
+    for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Paste &FEN")) button->click();
+    }
+    QCOMPARE(editor.Fen(), QStringLiteral("4k4/9/9/9/9/9/9/9/4R4/3K5 b - - 0 1"));
+    editor.Board()->Clear();
+    editor.SetSideToMove(RED);
 
     editor.Board()->SetPoint(4, KING, BLACK);
     editor.Board()->SetPoint(85, KING, RED);
