@@ -10,27 +10,41 @@ cd "$(dirname "$0")"
 repo_dir=$(pwd)
 source tools/setup.sh
 
-# Only the program and the engine are built here (./test.sh builds the rest). What cmake says goes to a
-# log; the terminal shows one line that counts up, on standard error, so that the engine's standard
-# output carries nothing but its protocol.
+# Only the programs (the desktop program, the engine, their manual pages) are built here (./test.sh
+# builds the rest). What cmake says goes to a log; the terminal shows one line that counts up, on
+# standard error, so that the engine's standard output carries nothing but its protocol.
 build_log=$repo_dir/build/release/build.log
 mkdir -p build/release
 : >"$build_log"
 show_progress() {
   local line percent=0
+  if [ -t 2 ]; then printf '\rBuilding NARDU: %3d%%' 0 >&2; fi
   while IFS= read -r line; do
     printf '%s\n' "$line" >&3
+    local now=-1
     if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
-      percent=${BASH_REMATCH[1]}
+      now=${BASH_REMATCH[1]}
     elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
-      percent=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
+      now=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
     fi
-    if [ -t 2 ]; then printf '\rBuilding NARDU: %3d%%' "$percent" >&2; fi
+    # The line only moves forward: a step that reports its own count (a sub-build) cannot set it back.
+    if ((now > percent)); then
+      percent=$now
+      if [ -t 2 ]; then printf '\rBuilding NARDU: %3d%%' "$percent" >&2; fi
+    fi
   done 3>>"$build_log"
 }
 printf 'Building NARDU (the full log goes to %s)\n' "$build_log" >&2
-if ! { cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
-  cmake --build build/release -j "$(nproc)" --target nardu nardu-engine; } 2>&1 | show_progress; then
+# Configured once; later the build configures again by itself when a CMake file changed (make has to
+# be asked first, so that it knows a target that a changed CMake file added).
+if [ -f build/release/Makefile ]; then
+  configure=(cmake --build build/release --target cmake_check_build_system)
+elif [ -f build/release/build.ninja ]; then
+  configure=(true)
+else
+  configure=(cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release)
+fi
+if ! { "${configure[@]}" && cmake --build build/release -j "$(nproc)" --target nardu_programs; } 2>&1 | show_progress; then
   if [ -t 2 ]; then printf '\n' >&2; fi
   echo "The build failed. The end of $build_log:" >&2
   tail -n 25 "$build_log" >&2

@@ -31,27 +31,6 @@ void ShowBusy(bool busy) {
 
 }  // namespace
 
-CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
-  CCommandLineInfo info;
-  bool print = false;
-  bool optionsEnded = false;
-  for (const QString& argument : arguments) {
-    if (!optionsEnded && argument == QLatin1String("--")) {
-      optionsEnded = true;
-    } else if (!optionsEnded && (argument == QLatin1String("--print") || argument == QLatin1String("-p") ||
-                                 argument.compare(QLatin1String("/p"), Qt::CaseInsensitive) == 0)) {
-      print = true;
-    } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-      // An option of some other program's; nothing to do here.
-    } else if (!argument.isEmpty()) {
-      info.m_strFileName = argument;
-    }
-  }
-  if (!info.m_strFileName.isEmpty())
-    info.m_nShellCommand = print ? CCommandLineInfo::FilePrint : CCommandLineInfo::FileOpen;
-  return info;
-}
-
 CNARDUApp::CNARDUApp(QObject* parent) : QObject(parent) {}
 
 CNARDUApp::~CNARDUApp() {
@@ -63,6 +42,11 @@ CNARDUApp::~CNARDUApp() {
 }
 
 bool CNARDUApp::InitInstance(const QStringList& arguments) {
+  const CCommandLineInfo info = ParseCommandLine(arguments);
+  if (const std::optional<int> status = AnswerOnTerminal(info)) {
+    m_exitCode = *status;
+    return false;
+  }
   m_exitCode = 1;
   QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
   QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
@@ -110,10 +94,20 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
       [frame = m_mainFrame.get()](const QStringList& games) { return CGameChooser::Choose(games, frame); });
 
   if (m_registerShell) {
-    RegisterShellFileTypes(QCoreApplication::applicationFilePath(), UserDataHome(), m_runShellTools);
+    RegisterShellFileTypes(CurrentDesktopPlaces(), m_runShellTools);
   }
 
-  const CCommandLineInfo info = ParseCommandLine(arguments);
+  // --engine and --level choose the opponent of this run's new games, the first one included.
+  if (!info.m_enginePath.isEmpty() || !info.m_level.isEmpty()) {
+    COpponent opponent = NewGameOpponent();
+    if (!info.m_enginePath.isEmpty()) {
+      opponent = COpponent();
+      opponent.enginePath = info.m_enginePath;
+      opponent.level = QStringLiteral("2s");
+    }
+    if (!info.m_level.isEmpty()) opponent.level = info.m_level;
+    SetNewGameOpponent(opponent, false);
+  }
   if (!ProcessShellCommand(info)) return false;
 
   m_mainFrame->showMaximized();
@@ -125,8 +119,13 @@ bool CNARDUApp::ProcessShellCommand(const CCommandLineInfo& info) {
   switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
       return m_template->OnFileNew() != nullptr;
-    case CCommandLineInfo::FileOpen:
-      return m_template->OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileOpen: {
+      // Several games open in windows of their own; the start fails only when none opens.
+      bool anyOpened = false;
+      for (const QString& name : info.m_fileNames)
+        anyOpened = m_template->OpenDocumentFile(name) != nullptr || anyOpened;
+      return anyOpened;
+    }
     case CCommandLineInfo::FilePrint:
       // Print the game, then end without showing the main window.
       if (m_template->OpenDocumentFile(info.m_strFileName) == nullptr) return false;
@@ -134,8 +133,9 @@ bool CNARDUApp::ProcessShellCommand(const CCommandLineInfo& info) {
       m_template->CloseAllDocuments();
       m_exitCode = 0;
       return false;
+    default:
+      return false;
   }
-  return false;
 }
 
 void CNARDUApp::OnAppAbout() {

@@ -7,23 +7,13 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/command_line.h"
+
 class CMainFrame;
 class CMultiDocTemplate;
 class CRecentFileList;
 class CUserPrompts;
 class QPrinter;
-
-// What the command line asks for.
-struct CCommandLineInfo {
-  enum ShellCommand { FileNew, FileOpen, FilePrint };
-  ShellCommand m_nShellCommand = FileNew;
-  QString m_strFileName;
-};
-
-// The command line without the program's name: no argument is a new game; a file name opens that game;
-// --print (or -p, /p) with a file name prints it and ends. "--" ends the options; other options are
-// ignored. With several file names the last one counts.
-CCommandLineInfo ParseCommandLine(const QStringList& arguments);
 
 class CNARDUApp : public QObject {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/child_frame.h"
+#include "app/engine_settings_dialog.h"
 #include "app/game_opponent.h"
 #include "app/main_frame.h"
 #include "app/opponent_dialog.h"
@@ -45,6 +46,7 @@ CGameMenu::CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate)
   a.hint = make(tr("&Hint"), tr("Show the move the computer would play in your place"));
   a.resign = make(tr("Re&sign"), tr("Give up this game: it ends as lost"));
   a.opponent = make(tr("&Opponent and Level..."), tr("Choose the computer's engine and how strong it plays"));
+  a.engines = make(tr("&Engines..."), tr("List the engines, add one, and set their options"));
 
   connect(a.newAsRed, &QAction::triggered, this, [this] { NewGame(RED); });
   connect(a.newAsBlack, &QAction::triggered, this, [this] { NewGame(BLACK); });
@@ -54,6 +56,7 @@ CGameMenu::CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate)
   connect(a.hint, &QAction::triggered, this, &CGameMenu::Hint);
   connect(a.resign, &QAction::triggered, this, &CGameMenu::Resign);
   connect(a.opponent, &QAction::triggered, this, &CGameMenu::ChooseOpponent);
+  connect(a.engines, &QAction::triggered, this, &CGameMenu::EditEngines);
 }
 
 QMenu* CGameMenu::MakeMenu(QWidget* parent) {
@@ -67,7 +70,7 @@ QMenu* CGameMenu::MakeMenu(QWidget* parent) {
   menu->addSeparator();
   menu->addActions({a.hint, a.resign});
   menu->addSeparator();
-  menu->addAction(a.opponent);
+  menu->addActions({a.opponent, a.engines});
   return menu;
 }
 
@@ -196,6 +199,12 @@ void CGameMenu::ApplyOpponent(const COpponent& opponent) {
     }
   }
   Update();
+}
+
+// The engines' options take effect when an engine is next started.
+void CGameMenu::EditEngines() {
+  CEngineSettingsDialog dialog(m_frame);
+  dialog.exec();
 }
 
 void CGameMenu::Watch(CChildFrame* frame) {

@@ -30,6 +30,7 @@ class CGameMenu : public QObject {
     QAction* hint;
     QAction* resign;
     QAction* opponent;
+    QAction* engines;
   };
 
   CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate);
@@ -53,6 +54,8 @@ class CGameMenu : public QObject {
   void ChooseOpponent();
   // The opponent of new games from now on, and of the active game from its next computer move.
   void ApplyOpponent(const COpponent& opponent);
+  // The list of engines with their options.
+  void EditEngines();
 
   // Brings enabled and checked states in line with the active game.
   void Update();

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
+#include <memory>
 #include <optional>
 
 #include "document/nardu_doc.h"
@@ -13,6 +14,7 @@
 #include "nardu_version.h"
 #include "rules/notation.h"
 #include "view/board_view.h"
+#include "view/game_text.h"
 
 namespace {
 
@@ -294,7 +296,14 @@ void CGameOpponent::ShowHint(Move move) {
     return;
   }
   m_view->SetHint(move);
-  ShowStatus(tr("Hint: %1").arg(QString::fromStdString(MoveName(move))));
+  // The move in the notation of the move list: played on a copy of the game and written from there.
+  QString text = QString::fromStdString(MoveName(move));
+  auto copy = std::make_unique<CGame>(m_document->m_game);
+  if (copy->PlayTurn(move.from, move.to, GAME_HUMAN_TURN, false) != TURN_ILLEGAL) {
+    const QStringList texts = MoveTextsOf(*copy, CurrentNotation());
+    if (!texts.isEmpty()) text = texts.last();
+  }
+  ShowStatus(tr("Hint: %1").arg(text));
 }
 
 void CGameOpponent::ShowStatus(const QString& text) {

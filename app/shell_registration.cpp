@@ -1,5 +1,7 @@
 #include "app/shell_registration.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +59,85 @@ QString ResourceText(const char* resource) {
   QFile file(QString::fromLatin1(resource));
   file.open(QIODevice::ReadOnly);
   return QString::fromUtf8(file.readAll());
+}
+
+// A file's bytes, or nothing when it cannot be read.
+std::optional<QByteArray> ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+// Removes a file of the user's that has become stale. True when it removed it.
+bool RemoveStale(const QString& path, QStringList& errors) {
+  QFile file(path);
+  if (!file.exists()) return false;
+  if (!file.remove()) {
+    errors << QStringLiteral("%1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+// A desktop entry's string value with its escapes undone (\s, \n, \t, \r, \\).
+QString UnescapeValue(const QString& value) {
+  QString text;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
+      text += value[i];
+      continue;
+    }
+    const QChar c = value[++i];
+    if (c == QLatin1Char('s'))
+      text += QLatin1Char(' ');
+    else if (c == QLatin1Char('n'))
+      text += QLatin1Char('\n');
+    else if (c == QLatin1Char('t'))
+      text += QLatin1Char('\t');
+    else if (c == QLatin1Char('r'))
+      text += QLatin1Char('\r');
+    else if (c == QLatin1Char('\\'))
+      text += QLatin1Char('\\');
+    else
+      text += QLatin1Char('\\') + c;
+  }
+  return text;
+}
+
+// The value of `key` in the group [Desktop Entry], escapes undone; empty when there is none.
+QString MainGroupValue(const QString& entryText, const QString& key) {
+  bool inMainGroup = false;
+  const QString prefix = key + QLatin1Char('=');
+  for (const QString& line : entryText.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1Char('['))) {
+      inMainGroup = line.trimmed() == QLatin1String("[Desktop Entry]");
+    } else if (inMainGroup && line.startsWith(prefix)) {
+      return UnescapeValue(line.mid(prefix.size()));
+    }
+  }
+  return QString();
+}
+
+// The program a desktop entry names, found on the PATH when it is named without a folder.
+QString ResolvedProgram(const QString& written) {
+  if (written.isEmpty() || written.contains(QLatin1Char('/'))) return written;
+  return QStandardPaths::findExecutable(written);
+}
+
+// Whether two paths are the same existing file.
+bool SameProgram(const QString& a, const QString& b) {
+  const QString canonicalA = QFileInfo(a).canonicalFilePath();
+  return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+// Whether a user's desktop entry is one that this program writes: its icon, its saved-game type, and a
+// program called nardu.
+bool IsOwnEntry(const QString& entryText) {
+  return MainGroupValue(entryText, QStringLiteral("Icon")) == QLatin1String("nardu") &&
+         MainGroupValue(entryText, QStringLiteral("MimeType"))
+             .split(QLatin1Char(';'))
+             .contains(QLatin1String("application/x-nardu")) &&
+         QFileInfo(DesktopEntryProgram(entryText)).fileName() == QLatin1String("nardu");
 }
 
 // Starts a database tool on a folder and lets it run on its own, quietly: an argument list, no shell.
@@ -123,48 +204,172 @@ std::optional<QString> DesktopEntry(const QString& programPath) {
   return ResourceText(":/nardu.desktop.in").replace(QStringLiteral("@NARDU_PROGRAM@"), *program);
 }
 
-CShellRegistrationResult RegisterShellFileTypes(const QString& programPath, const QString& dataHome,
-                                                bool runTools) {
-  CShellRegistrationResult result;
-  const QString mimeFolder = dataHome + QStringLiteral("/mime");
-  const QString applicationsFolder = dataHome + QStringLiteral("/applications");
+QStringList SystemDataDirs() {
+  QStringList folders;
+  for (const QString& folder :
+       qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    if (QDir::isAbsolutePath(folder)) folders << folder;
+  }
+  if (folders.isEmpty()) folders << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
+  return folders;
+}
 
-  const bool mimeChanged = WriteIfDifferent(mimeFolder + QStringLiteral("/packages/nardu.xml"),
-                                            MimePackageXml().toUtf8(), result.errors);
-
-  bool desktopChanged = false;
-  if (const std::optional<QString> entry = DesktopEntry(programPath)) {
-    desktopChanged = WriteIfDifferent(applicationsFolder + QStringLiteral("/nardu.desktop"), entry->toUtf8(),
-                                      result.errors);
+QString DesktopEntryProgram(const QString& entryText) {
+  const QString exec = MainGroupValue(entryText, QStringLiteral("Exec")).trimmed();
+  QString program;
+  if (!exec.startsWith(QLatin1Char('"'))) {
+    program = exec.section(QLatin1Char(' '), 0, 0);
   } else {
-    result.errors
-        << QStringLiteral("%1: the program's path cannot be written into a desktop entry").arg(programPath);
+    // A quoted argument: a backslash takes the next character as it is.
+    qsizetype i = 1;
+    for (; i < exec.size() && exec[i] != QLatin1Char('"'); ++i) {
+      if (exec[i] == QLatin1Char('\\') && i + 1 < exec.size()) ++i;
+      program += exec[i];
+    }
+    if (i == exec.size()) return QString();  // the quote is not closed
+  }
+  // "%%" is the field code of a plain '%'.
+  return program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
+CDesktopPlaces CurrentDesktopPlaces() {
+  CDesktopPlaces places;
+  places.programPath = QCoreApplication::applicationFilePath();
+  places.dataHome = UserDataHome();
+  places.systemDataDirs = SystemDataDirs();
+#ifdef NARDU_BUILD_PROGRAM_DIR
+  places.fromBuildFolder =
+      SameProgram(QCoreApplication::applicationDirPath(), QStringLiteral(NARDU_BUILD_PROGRAM_DIR));
+#endif
+  return places;
+}
+
+std::optional<QString> BuildDesktopEntry(const QString& programPath, bool installed) {
+  const std::optional<QString> entry = DesktopEntry(programPath);
+  if (!entry) return std::nullopt;
+  QStringList lines = entry->split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i] == QLatin1String("Name=NARDU")) {
+      lines[i] = QStringLiteral("Name=NARDU (build)");
+      // The program's path as a string value: its backslashes escaped.
+      QString value = programPath;
+      value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+      lines.insert(i + 1, QStringLiteral("X-NARDU-Build=") + value);
+      ++i;
+    } else if (installed && lines[i].startsWith(QLatin1String("MimeType="))) {
+      lines.removeAt(i--);
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString BuildDesktopEntryName(const QString& programPath) {
+  const QByteArray hash = QCryptographicHash::hash(programPath.toUtf8(), QCryptographicHash::Sha1);
+  return QStringLiteral("nardu-build-%1.desktop").arg(QString::fromLatin1(hash.toHex().left(12)));
+}
+
+CShellRegistrationResult RegisterShellFileTypes(const CDesktopPlaces& places, bool runTools) {
+  CShellRegistrationResult result;
+  const QString mimeFolder = places.dataHome + QStringLiteral("/mime");
+  const QString mimePackage = mimeFolder + QStringLiteral("/packages/nardu.xml");
+  const QString applicationsFolder = places.dataHome + QStringLiteral("/applications");
+  const QString userEntryPath = applicationsFolder + QStringLiteral("/nardu.desktop");
+
+  // An installed program's entry, and whether it starts this very program.
+  bool installed = false;
+  bool systemStartsThis = false;
+  for (const QString& folder : places.systemDataDirs) {
+    const std::optional<QByteArray> entry = ReadFile(folder + QStringLiteral("/applications/nardu.desktop"));
+    if (!entry) continue;
+    installed = true;
+    systemStartsThis |=
+        SameProgram(ResolvedProgram(DesktopEntryProgram(QString::fromUtf8(*entry))), places.programPath);
+  }
+  result.kind = systemStartsThis         ? CShellRegistrationKind::kNone
+                : places.fromBuildFolder ? CShellRegistrationKind::kBuild
+                                         : CShellRegistrationKind::kUser;
+
+  bool mimeChanged = false;
+  bool desktopChanged = false;
+  bool iconsChanged = false;
+
+  // Build entries whose program is gone.
+  const QStringList buildEntries =
+      QDir(applicationsFolder).entryList({QStringLiteral("nardu-build-*.desktop")}, QDir::Files);
+  for (const QString& name : buildEntries) {
+    const QString path = applicationsFolder + QLatin1Char('/') + name;
+    const QString program = MainGroupValue(QString::fromUtf8(ReadFile(path).value_or(QByteArray())),
+                                           QStringLiteral("X-NARDU-Build"));
+    if (!program.isEmpty() && !QFileInfo::exists(program)) desktopChanged |= RemoveStale(path, result.errors);
   }
 
-  bool iconsChanged = false;
+  // The user's entry of this program's form: stale when an installed entry stands for it, or when it
+  // names a program that is gone; hidden behind the build entry when it names this build.
+  const QString userEntry = QString::fromUtf8(ReadFile(userEntryPath).value_or(QByteArray()));
+  if (result.kind != CShellRegistrationKind::kUser && IsOwnEntry(userEntry)) {
+    const QString program = ResolvedProgram(DesktopEntryProgram(userEntry));
+    if (installed || !QFileInfo::exists(program) || SameProgram(program, places.programPath))
+      desktopChanged |= RemoveStale(userEntryPath, result.errors);
+  }
+
+  if (result.kind == CShellRegistrationKind::kUser) {
+    if (const std::optional<QString> entry = DesktopEntry(places.programPath)) {
+      desktopChanged |= WriteIfDifferent(userEntryPath, entry->toUtf8(), result.errors);
+    } else {
+      result.errors << QStringLiteral("%1: the program's path cannot be written into a desktop entry")
+                           .arg(places.programPath);
+    }
+  } else if (result.kind == CShellRegistrationKind::kBuild) {
+    if (const std::optional<QString> entry = BuildDesktopEntry(places.programPath, installed)) {
+      desktopChanged |=
+          WriteIfDifferent(applicationsFolder + QLatin1Char('/') + BuildDesktopEntryName(places.programPath),
+                           entry->toUtf8(), result.errors);
+    } else {
+      result.errors << QStringLiteral("%1: the program's path cannot be written into a desktop entry")
+                           .arg(places.programPath);
+    }
+  }
+
+  // The MIME package and the icons: the user's own copies where nothing is installed; with an installed
+  // program the system's serve, and the user's copies of the same go.
+  const QByteArray mimeXml = MimePackageXml().toUtf8();
+  if (!installed) {
+    mimeChanged = WriteIfDifferent(mimePackage, mimeXml, result.errors);
+  } else if (ReadFile(mimePackage).value_or(QByteArray()).contains("type=\"application/x-nardu\"")) {
+    mimeChanged = RemoveStale(mimePackage, result.errors);
+  }
   for (const IconFile& icon : kIcons) {
-    const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/").arg(dataHome).arg(icon.size);
+    const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/").arg(places.dataHome).arg(icon.size);
     const struct {
       const char* resource;
       QString target;
     } files[] = {{icon.appResource, folder + QStringLiteral("apps/nardu.png")},
                  {icon.documentResource, folder + QStringLiteral("mimetypes/application-x-nardu.png")}};
     for (const auto& file : files) {
-      QFile resource(QString::fromLatin1(file.resource));
-      if (!resource.open(QIODevice::ReadOnly)) continue;  // a build without the bundled icons
-      iconsChanged |= WriteIfDifferent(file.target, resource.readAll(), result.errors);
+      const std::optional<QByteArray> image = ReadFile(QString::fromLatin1(file.resource));
+      if (!image) continue;  // a build without the bundled icons
+      if (!installed)
+        iconsChanged |= WriteIfDifferent(file.target, *image, result.errors);
+      else if (ReadFile(file.target) == image)
+        iconsChanged |= RemoveStale(file.target, result.errors);
     }
   }
 
   result.changed = mimeChanged || desktopChanged || iconsChanged;
   if (runTools) {
     // Also when a database is missing, e.g. because the tool was installed only after an earlier start.
-    if (mimeChanged || !QFile::exists(mimeFolder + QStringLiteral("/mime.cache"))) {
+    if (mimeChanged || (!installed && !QFile::exists(mimeFolder + QStringLiteral("/mime.cache")))) {
       StartTool("update-mime-database", mimeFolder);
     }
-    if (desktopChanged || !QFile::exists(applicationsFolder + QStringLiteral("/mimeinfo.cache"))) {
+    if (desktopChanged || (result.kind != CShellRegistrationKind::kNone &&
+                           !QFile::exists(applicationsFolder + QStringLiteral("/mimeinfo.cache")))) {
       StartTool("update-desktop-database", applicationsFolder);
     }
   }
   return result;
+}
+
+CShellRegistrationResult RegisterShellFileTypes(const QString& programPath, const QString& dataHome,
+                                                bool runTools) {
+  return RegisterShellFileTypes(CDesktopPlaces{programPath, dataHome, {}, false}, runTools);
 }

@@ -1,5 +1,8 @@
 // The saved-game type's registration with the desktop: a shared-mime-info type for *.nrd and a desktop
-// entry with Open and Print actions, written for the current user at every start.
+// entry with Open and Print actions, written for the current user at every start where the system has
+// none for this program. An installed program (the system's entry names it) writes nothing for the user
+// and removes what it wrote there before; a program run from its build folder writes an entry of its
+// own name, so that it never hides the installed one.
 #pragma once
 
 #include <QIcon>
@@ -29,14 +32,51 @@ QString MimePackageXml();
 // safely.
 std::optional<QString> DesktopEntry(const QString& programPath);
 
+// The system's data folders: XDG_DATA_DIRS (its absolute entries), else /usr/local/share and /usr/share.
+QStringList SystemDataDirs();
+
+// The first argument of the main Exec line of a desktop entry: the program it starts, as written there.
+QString DesktopEntryProgram(const QString& entryText);
+
+// The running program and the folders the desktop reads.
+struct CDesktopPlaces {
+  QString programPath;
+  QString dataHome;              // the user's data folder
+  QStringList systemDataDirs;    // the system's data folders
+  bool fromBuildFolder = false;  // the program runs where the build made it
+};
+
+// The running program's places: its path, UserDataHome, SystemDataDirs, and whether it is the program in
+// the build folder.
+CDesktopPlaces CurrentDesktopPlaces();
+
+// What start-up writes for the user.
+enum class CShellRegistrationKind {
+  kNone,   // the system's entry starts this program: nothing, and the user's old copies go
+  kBuild,  // applications/nardu-build-<id>.desktop, marked X-NARDU-Build, beside an installed entry
+  kUser,   // applications/nardu.desktop, the MIME package and the icons, as without an installed program
+};
+
+// The entry start-up writes for a program run from its build folder: the user entry's lines, named as a
+// build, with X-NARDU-Build naming the program; without the saved-game type when `installed` (the
+// installed program keeps opening saved games).
+std::optional<QString> BuildDesktopEntry(const QString& programPath, bool installed);
+// Its file name under applications/, one for each program path.
+QString BuildDesktopEntryName(const QString& programPath);
+
 struct CShellRegistrationResult {
-  bool changed = false;  // some file was written because it was missing or different
+  CShellRegistrationKind kind = CShellRegistrationKind::kUser;
+  bool changed = false;  // some file was written because it was missing or different, or removed
   QStringList errors;    // what could not be written, and why
 };
 
-// Writes the MIME package, the desktop entry and the icons under `dataHome` where they are missing or
-// differ; when something changed and `runTools` is set, starts update-mime-database and
+// Registers the saved-game type for `places` as the kinds above say: writes what is missing or differs,
+// removes the user's files that an installed entry makes stale (the program's own: an entry of this
+// program's form, the MIME package of its type, icons that are its own images) and build entries of
+// programs that are gone. When something changed and `runTools` is set, starts update-mime-database and
 // update-desktop-database (if installed) without waiting for them. Never fails the caller: problems are
 // collected in the result.
+CShellRegistrationResult RegisterShellFileTypes(const CDesktopPlaces& places, bool runTools);
+// The user's registration under `dataHome`, as for a program that the system does not know.
 CShellRegistrationResult RegisterShellFileTypes(const QString& programPath, const QString& dataHome,
                                                 bool runTools);

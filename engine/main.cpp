@@ -1,5 +1,6 @@
 // nardu-engine: the UCI front end on standard input and output. "nardu-engine bench" runs the bench
-// suite and exits.
+// suite and exits; --help and --version answer and exit. Without arguments, as a GUI starts it, the
+// engine speaks only its protocol.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -7,6 +8,7 @@
 #include "book/data_folder.h"
 #include "book/opening_book.h"
 #include "engine/uci.h"
+#include "nardu_version.h"
 
 namespace {
 
@@ -17,6 +19,14 @@ std::string ExecutableFolder() {
   return error ? std::string() : executable.parent_path().string();
 }
 
+constexpr char kUsage[] =
+    "usage: nardu-engine [bench | --help | --version]\n"
+    "A UCI engine for Xiangqi: one command a line on standard input (uci, isready, setoption,\n"
+    "ucinewgame, position, go, stop, ponderhit, quit; go perft N, eval, d, loadgame, savegame, bench).\n"
+    "  bench      search the bench positions, print the nodes, the speed and the time, and exit\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,8 +35,16 @@ int main(int argc, char** argv) {
   CUciEngine engine(std::cin, std::cout);
   if (argc > 1) {
     const std::string command = argv[1];
-    if (command != "bench") {
-      std::cerr << "usage: nardu-engine [bench]\n";
+    if (argc == 2 && (command == "--help" || command == "-h")) {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (argc == 2 && (command == "--version" || command == "-v")) {
+      std::cout << "nardu-engine (NARDU) " << kNarduVersion << '\n';
+      return 0;
+    }
+    if (argc != 2 || command != "bench") {
+      std::cerr << "nardu-engine: unknown argument '" << (argc == 2 ? argv[1] : argv[2]) << "'\n" << kUsage;
       return 2;
     }
     engine.Execute("bench");

@@ -36,10 +36,49 @@
     </message>
 </context>
 <context>
+    <name>CCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示本帮助后退出。</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>显示程序版本后退出。</translation>
+    </message>
+    <message>
+        <source>Print the saved game, then exit.</source>
+        <translation>打印保存的棋局后退出。</translation>
+    </message>
+    <message>
+        <source>NARDU: Xiangqi (Chinese chess) against the computer.</source>
+        <translation>NARDU：与电脑对弈中国象棋。</translation>
+    </message>
+    <message>
+        <source>A saved game (.nrd) to open or print.</source>
+        <translation>要打开或打印的棋局文件（.nrd）。</translation>
+    </message>
+    <message>
+        <source>Play the new games of this run against the engine program at &lt;path&gt; (UCI, UCCI).</source>
+        <translation>本次运行的新局对手使用 &lt;path&gt; 处的引擎程序（UCI、UCCI）。</translation>
+    </message>
+    <message>
+        <source>Play the new games of this run at &lt;level&gt;: one of %1.</source>
+        <translation>本次运行的新局使用级别 &lt;level&gt;：%1 之一。</translation>
+    </message>
+    <message>
+        <source>There is no engine program at %1.</source>
+        <translation>%1 处没有引擎程序。</translation>
+    </message>
+    <message>
+        <source>Unknown level %1; the levels are %2.</source>
+        <translation>未知级别 %1；可用级别为 %2。</translation>
+    </message>
+</context>
+<context>
     <name>CEngineConnection</name>
     <message>
         <source>The engine %1 sent a line too long to be read.</source>
-        <translation>引擎 %1 发送的一行过长，无法读取。</translation>
+        <translation>引擎 %1 发来的一行过长，无法读取。</translation>
     </message>
     <message>
         <source>The engine %1 sent a move that cannot be read: %2</source>
@@ -71,6 +110,69 @@
     </message>
 </context>
 <context>
+    <name>CEngineSettingsDialog</name>
+    <message>
+        <source>UCI, UCI_Variant xiangqi (ranks 1-10)</source>
+        <translation>UCI，UCI_Variant xiangqi（横线 1-10）</translation>
+    </message>
+    <message>
+        <source>UCI (ranks 0-9)</source>
+        <translation>UCI（横线 0-9）</translation>
+    </message>
+    <message>
+        <source>UCCI</source>
+        <translation>UCCI</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>尚未询问</translation>
+    </message>
+    <message>
+        <source>Engines</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>As&amp;k Again</source>
+        <translation>重新询问(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Options of the engine chosen above:</source>
+        <translation>上面所选引擎的选项：</translation>
+    </message>
+    <message>
+        <source>Not asked yet: choose Ask Again, or play a game against it.</source>
+        <translation>尚未询问：请选择“重新询问”，或与它下一局。</translation>
+    </message>
+    <message>
+        <source>press at every start</source>
+        <translation>每次启动时按下</translation>
+    </message>
+    <message>
+        <source>Add Engine</source>
+        <translation>添加引擎</translation>
+    </message>
+</context>
+<context>
     <name>CGameChooser</name>
     <message>
         <source>Choose a Game</source>
@@ -91,7 +193,7 @@
     <name>CGameMenu</name>
     <message>
         <source>New Game as &amp;RED</source>
-        <translation>新对局：执红(&amp;R)</translation>
+        <translation>执红开新局(&amp;R)</translation>
     </message>
     <message>
         <source>Start a new game in which you play RED and move first</source>
@@ -160,6 +262,14 @@
     <message>
         <source>You resigned: %1 wins.</source>
         <translation>您认输了：%1 获胜。</translation>
+    </message>
+    <message>
+        <source>&amp;Engines...</source>
+        <translation>引擎(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>List the engines, add one, and set their options</source>
+        <translation>列出引擎、添加引擎并设置其选项</translation>
     </message>
 </context>
 <context>
@@ -258,7 +368,7 @@
     <name>CLevel</name>
     <message>
         <source>Classic (book, then 4 plies)</source>
-        <translation>经典（先用开局库，再搜索 4 层）</translation>
+        <translation>经典（开局库，然后 4 层）</translation>
     </message>
     <message>
         <source>Beginner (depth 1)</source>

@@ -36,10 +36,49 @@
     </message>
 </context>
 <context>
+    <name>CCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>顯示本說明後結束。</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>顯示程式版本後結束。</translation>
+    </message>
+    <message>
+        <source>Print the saved game, then exit.</source>
+        <translation>列印儲存的棋局後結束。</translation>
+    </message>
+    <message>
+        <source>NARDU: Xiangqi (Chinese chess) against the computer.</source>
+        <translation>NARDU：與電腦對弈中國象棋。</translation>
+    </message>
+    <message>
+        <source>A saved game (.nrd) to open or print.</source>
+        <translation>要開啟或列印的棋局檔案（.nrd）。</translation>
+    </message>
+    <message>
+        <source>Play the new games of this run against the engine program at &lt;path&gt; (UCI, UCCI).</source>
+        <translation>本次執行的新局對手使用 &lt;path&gt; 處的引擎程式（UCI、UCCI）。</translation>
+    </message>
+    <message>
+        <source>Play the new games of this run at &lt;level&gt;: one of %1.</source>
+        <translation>本次執行的新局使用級別 &lt;level&gt;：%1 之一。</translation>
+    </message>
+    <message>
+        <source>There is no engine program at %1.</source>
+        <translation>%1 處沒有引擎程式。</translation>
+    </message>
+    <message>
+        <source>Unknown level %1; the levels are %2.</source>
+        <translation>未知級別 %1；可用級別為 %2。</translation>
+    </message>
+</context>
+<context>
     <name>CEngineConnection</name>
     <message>
         <source>The engine %1 sent a line too long to be read.</source>
-        <translation>引擎 %1 傳送的一行過長，無法讀取。</translation>
+        <translation>引擎 %1 傳來的一行過長，無法讀取。</translation>
     </message>
     <message>
         <source>The engine %1 sent a move that cannot be read: %2</source>
@@ -71,6 +110,69 @@
     </message>
 </context>
 <context>
+    <name>CEngineSettingsDialog</name>
+    <message>
+        <source>UCI, UCI_Variant xiangqi (ranks 1-10)</source>
+        <translation>UCI，UCI_Variant xiangqi（橫線 1-10）</translation>
+    </message>
+    <message>
+        <source>UCI (ranks 0-9)</source>
+        <translation>UCI（橫線 0-9）</translation>
+    </message>
+    <message>
+        <source>UCCI</source>
+        <translation>UCCI</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>尚未詢問</translation>
+    </message>
+    <message>
+        <source>Engines</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程式</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>協定</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>新增(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>As&amp;k Again</source>
+        <translation>重新詢問(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Options of the engine chosen above:</source>
+        <translation>上面所選引擎的選項：</translation>
+    </message>
+    <message>
+        <source>Not asked yet: choose Ask Again, or play a game against it.</source>
+        <translation>尚未詢問：請選擇「重新詢問」，或與它下一局。</translation>
+    </message>
+    <message>
+        <source>press at every start</source>
+        <translation>每次啟動時按下</translation>
+    </message>
+    <message>
+        <source>Add Engine</source>
+        <translation>新增引擎</translation>
+    </message>
+</context>
+<context>
     <name>CGameChooser</name>
     <message>
         <source>Choose a Game</source>
@@ -91,7 +193,7 @@
     <name>CGameMenu</name>
     <message>
         <source>New Game as &amp;RED</source>
-        <translation>新對局：執紅(&amp;R)</translation>
+        <translation>執紅開新局(&amp;R)</translation>
     </message>
     <message>
         <source>Start a new game in which you play RED and move first</source>
@@ -160,6 +262,14 @@
     <message>
         <source>You resigned: %1 wins.</source>
         <translation>您認輸了：%1 獲勝。</translation>
+    </message>
+    <message>
+        <source>&amp;Engines...</source>
+        <translation>引擎(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>List the engines, add one, and set their options</source>
+        <translation>列出引擎、新增引擎並設定其選項</translation>
     </message>
 </context>
 <context>
@@ -258,7 +368,7 @@
     <name>CLevel</name>
     <message>
         <source>Classic (book, then 4 plies)</source>
-        <translation>經典（先用開局庫，再搜尋 4 層）</translation>
+        <translation>經典（開局庫，然後 4 層）</translation>
     </message>
     <message>
         <source>Beginner (depth 1)</source>

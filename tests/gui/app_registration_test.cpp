@@ -149,6 +149,9 @@ class AppRegistrationTest : public QObject {
       QCOMPARE(ExecArguments(groups["Desktop Action Open"]["Exec"], game), QStringList({path, game}));
       QCOMPARE(ExecArguments(groups["Desktop Action Print"]["Exec"], game),
                QStringList({path, "--print", game}));
+      // Read back as start-up reads an installed entry, and the build's entry too.
+      QCOMPARE(DesktopEntryProgram(*entry), path);
+      QCOMPARE(DesktopEntryProgram(*BuildDesktopEntry(path, true)), path);
     }
   }
 
@@ -249,6 +252,141 @@ class AppRegistrationTest : public QObject {
     QCOMPARE(partial.errors.size(), 1);
     QVERIFY(QFile::exists(home + "/mime/packages/nardu.xml"));
     QVERIFY(!QFile::exists(home + "/applications/nardu.desktop"));
+  }
+
+  // The choice between nothing (the installed program), a build entry and the user's entry, and the
+  // removal of the user's stale files, in temporary XDG folders: the user's data folder, a system folder
+  // that holds an installed entry or not, an installed and a built program.
+  void InstalledAndBuildProgramsDoNotShadowEachOther() {
+    const QString root = m_folders->Path("choice");
+    const QString installedProgram = root + "/usr/games/nardu";
+    const QString builtProgram = root + "/src/build/app/nardu";
+    const QString otherProgram = root + "/opt/nardu";
+    for (const QString& program : {installedProgram, builtProgram, otherProgram})
+      QVERIFY(WriteAll(program, "#!/bin/sh\n"));
+    const QString icon = "/icons/hicolor/48x48/apps/nardu.png";
+    const QString mime = "/mime/packages/nardu.xml";
+    const QString userEntry = "/applications/nardu.desktop";
+    const QString buildEntry = "/applications/" + BuildDesktopEntryName(builtProgram);
+    const QString goneBuildEntry = "/applications/" + BuildDesktopEntryName(root + "/gone/nardu");
+
+    QFile::setPermissions(installedProgram, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString gone = root + "/gone/nardu";
+
+    enum SystemEntry { kNoSystemEntry, kFullPath, kOnPath };
+    const struct {
+      const char* what;
+      QString program;
+      bool fromBuildFolder;
+      SystemEntry system;
+      QString earlier;  // the program that the user's entry of an earlier start names
+      CShellRegistrationKind kind;
+      QStringList present, absent;  // the user's files afterwards
+    } cases[] = {
+        {"installed",
+         installedProgram,
+         false,
+         kFullPath,
+         installedProgram,
+         CShellRegistrationKind::kNone,
+         {"/applications/mine.desktop"},
+         {userEntry, mime, icon, goneBuildEntry}},
+        {"installed, found on the PATH",
+         installedProgram,
+         false,
+         kOnPath,
+         gone,
+         CShellRegistrationKind::kNone,
+         {},
+         {userEntry, mime, icon}},
+        {"a build beside the installed one",
+         builtProgram,
+         true,
+         kFullPath,
+         builtProgram,
+         CShellRegistrationKind::kBuild,
+         {buildEntry},
+         {userEntry, mime, icon, goneBuildEntry}},
+        {"a build alone",
+         builtProgram,
+         true,
+         kNoSystemEntry,
+         gone,
+         CShellRegistrationKind::kBuild,
+         {buildEntry, mime, icon},
+         {userEntry, goneBuildEntry}},
+        {"a build beside another program's entry",
+         builtProgram,
+         true,
+         kNoSystemEntry,
+         installedProgram,
+         CShellRegistrationKind::kBuild,
+         {buildEntry, userEntry},
+         {}},
+        {"another copy",
+         otherProgram,
+         false,
+         kFullPath,
+         otherProgram,
+         CShellRegistrationKind::kUser,
+         {userEntry},
+         {mime, icon}},
+        {"nothing installed",
+         otherProgram,
+         false,
+         kNoSystemEntry,
+         installedProgram,
+         CShellRegistrationKind::kUser,
+         {userEntry, mime, icon},
+         {goneBuildEntry}},
+    };
+    for (const auto& c : cases) {
+      const QString home = root + "/home/" + c.what;
+      const QString system = root + "/system/" + c.what;
+      // What an earlier start left: the user's entry, the MIME package, the icons, a build entry of a
+      // program that is gone; and an entry of the user's own.
+      QVERIFY(RegisterShellFileTypes(c.earlier, home, false).errors.isEmpty());
+      QVERIFY(WriteAll(home + goneBuildEntry, BuildDesktopEntry(gone, false)->toUtf8()));
+      QVERIFY(WriteAll(home + "/applications/mine.desktop", "[Desktop Entry]\nIcon=nardu\nExec=nardu\n"));
+      if (c.system != kNoSystemEntry) {
+        const QString exec = c.system == kFullPath ? installedProgram : QStringLiteral("nardu");
+        QVERIFY(WriteAll(system + "/applications/nardu.desktop", DesktopEntry(exec)->toUtf8()));
+      }
+      const QByteArray path = qgetenv("PATH");
+      if (c.system == kOnPath) qputenv("PATH", QFileInfo(installedProgram).path().toLocal8Bit() + ":" + path);
+
+      const CShellRegistrationResult result = RegisterShellFileTypes(
+          CDesktopPlaces{c.program, home, {root + "/empty", system}, c.fromBuildFolder}, false);
+      QVERIFY2(result.errors.isEmpty(), qPrintable(result.errors.join('\n')));
+      QVERIFY2(result.kind == c.kind, c.what);
+      QVERIFY2(result.changed, c.what);
+      for (const QString& file : c.present)
+        QVERIFY2(QFile::exists(home + file), qPrintable(c.what + (": " + file)));
+      for (const QString& file : c.absent)
+        QVERIFY2(!QFile::exists(home + file), qPrintable(c.what + (": " + file)));
+      if (c.kind == CShellRegistrationKind::kUser)
+        QCOMPARE(ReadAll(home + userEntry), DesktopEntry(c.program)->toUtf8());
+      if (c.kind == CShellRegistrationKind::kBuild) {
+        const auto groups = ParseDesktopEntry(QString::fromUtf8(ReadAll(home + buildEntry)));
+        QCOMPARE(groups["Desktop Entry"]["X-NARDU-Build"], c.program);
+        QCOMPARE(groups["Desktop Entry"]["Name"], QStringLiteral("NARDU (build)"));
+        // Beside an installed program the build does not take over the saved games.
+        QCOMPARE(groups["Desktop Entry"].contains("MimeType"), c.system == kNoSystemEntry);
+      }
+      // The next start changes nothing.
+      QVERIFY2(!RegisterShellFileTypes(CDesktopPlaces{c.program, home, {system}, c.fromBuildFolder}, false)
+                    .changed,
+               c.what);
+      qputenv("PATH", path);
+    }
+
+    // An icon the user put there is not this program's and stays.
+    const QString home = root + "/home/own icon";
+    QVERIFY(WriteAll(home + icon, "the user's picture"));
+    QVERIFY(WriteAll(root + "/system/own icon/applications/nardu.desktop",
+                     DesktopEntry(installedProgram)->toUtf8()));
+    RegisterShellFileTypes(CDesktopPlaces{installedProgram, home, {root + "/system/own icon"}, false}, false);
+    QCOMPARE(ReadAll(home + icon), QByteArray("the user's picture"));
   }
 
   void StartUpRegistersForTheUser() {

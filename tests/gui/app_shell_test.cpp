@@ -65,11 +65,11 @@ const QString kViewWithGame =
 // Between Edit and View (after File without a game window); the commands of a game are off without one.
 const QString kGameWithoutGame =
     "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [off] [ ] | &Take Back Move [off] | "
-    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level...";
+    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level... | &Engines...";
 QString GameMenu(bool takeBack) {
   return QStringLiteral(
              "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [ ] | &Take Back Move%1 | "
-             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level...")
+             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level... | &Engines...")
       .arg(takeBack ? "" : " [off]");
 }
 const QString kWindow = "&Window: &New Window | &Cascade | &Tile | &Arrange Icons";
@@ -332,13 +332,34 @@ class AppShellTest : public CStartedAppTest {
         {{"/p", "/home/a b/game.nrd"}, CCommandLineInfo::FilePrint, "/home/a b/game.nrd"},
         {{"-p"}, CCommandLineInfo::FileNew, ""},
         {{"--", "-odd name.nrd"}, CCommandLineInfo::FileOpen, "-odd name.nrd"},
-        {{"--unknown", "a.nrd", "b.nrd"}, CCommandLineInfo::FileOpen, "b.nrd"},
+        {{"a.nrd", "b.nrd"}, CCommandLineInfo::FileOpen, "b.nrd"},
+        {{"--", "--help"}, CCommandLineInfo::FileOpen, "--help"},
+        // Qt's own options are Qt's business.
+        {{"-platform", "offscreen", "-reverse", "a.nrd"}, CCommandLineInfo::FileOpen, "a.nrd"},
+        {{"--style=fusion", "-p", "a.nrd"}, CCommandLineInfo::FilePrint, "a.nrd"},
+        {{"--help"}, CCommandLineInfo::ShowHelp, ""},
+        {{"a.nrd", "-h"}, CCommandLineInfo::ShowHelp, ""},
+        {{"-?"}, CCommandLineInfo::ShowHelp, ""},
+        {{"--version"}, CCommandLineInfo::ShowVersion, ""},
+        {{"-v", "a.nrd"}, CCommandLineInfo::ShowVersion, ""},
+        {{"--unknown", "a.nrd"}, CCommandLineInfo::BadCommandLine, ""},
+        {{"-x"}, CCommandLineInfo::BadCommandLine, ""},
+        {{"--help=yes"}, CCommandLineInfo::BadCommandLine, ""},
+        {{"a.nrd", "-platform"}, CCommandLineInfo::BadCommandLine, ""},
     };
     for (const auto& c : cases) {
       const CCommandLineInfo info = ParseCommandLine(c.arguments);
       QCOMPARE(info.m_nShellCommand, c.command);
       QCOMPARE(info.m_strFileName, c.file);
+      QCOMPARE(info.m_strError.isEmpty(), c.command != CCommandLineInfo::BadCommandLine);
     }
+    // The help lists the program's options, not Qt's.
+    const QString help = CCommandLine().HelpText();
+    for (const char* option :
+         {"--help", "--version", "--print", "--engine <path>", "--level <level>", "[game.nrd...]"})
+      QVERIFY2(help.contains(option), option);
+    QVERIFY(!help.contains("platform"));
+    QVERIFY(ParseCommandLine({"--bogus"}).m_strError.contains("bogus"));
   }
 
   void StartedWithAFile() {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,8 @@ class CTemporaryUserFolders {
                        m_root.path() + QStringLiteral("/config"));
     qputenv("XDG_CONFIG_HOME", (m_root.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
+    // The system's folders too, so that a NARDU installed on this machine changes nothing here.
+    qputenv("XDG_DATA_DIRS", (m_root.path() + QStringLiteral("/system")).toLocal8Bit());
   }
   QString DataHome() const { return m_root.path() + QStringLiteral("/data"); }
   QString Path(const QString& name) const { return m_root.path() + QLatin1Char('/') + name; }
@@ -125,6 +128,7 @@ inline QByteArray ReadAll(const QString& path) {
 }
 
 inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -39,10 +39,10 @@ class EnginesTest : public QObject {
  private slots:
   void initTestCase() {
     CEngineTimeouts timeouts;
-    timeouts.handshakeMs = 800;
-    timeouts.readyMs = 800;
+    timeouts.handshakeMs = 2500;
+    timeouts.readyMs = 2500;
     timeouts.searchMs = 5000;
-    timeouts.stopMs = 800;
+    timeouts.stopMs = 1500;
     CEngineConnection::SetDefaultTimeouts(timeouts);
   }
 

@@ -3,7 +3,7 @@
 //   silent          never answers (no uciok, no ucciok)
 //   no-ready        completes the handshake but never answers isready
 //   garbage         answers every command with noise and never says uciok
-//   crash-at N      crashes (SIGSEGV) on the N-th go
+//   crash-at N      crashes (SIGABRT) on the N-th go
 //   exit-at N       ends with exit status 3 on the N-th go
 //   hang-at N       never answers the N-th go, not even after stop
 //   illegal-at N    answers the N-th go with a move that is not legal in the position
@@ -11,7 +11,6 @@
 //   ucci            speaks UCCI instead of UCI
 // Without an argument the behaviour is read from NARDU_FAKE_BEHAVIOUR, so that the program can be started
 // as an engine path alone.
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -59,7 +58,9 @@ int main(int argc, char** argv) {
   const int at =
       argc > 2 ? std::atoi(argv[2]) : (atFromEnvironment != nullptr ? std::atoi(atFromEnvironment) : 1);
   const bool ucci = behaviour == "ucci";
-  auto game = std::make_unique<CGame>();
+  // Static, so that a leak check at exit (std::exit included) sees it reachable.
+  static CGame theGame;
+  CGame* game = &theGame;
   game->NewGame();
   int goCount = 0;
   std::string line;
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
     } else if (line.rfind("go", 0) == 0) {
       ++goCount;
       if (goCount == at) {
-        if (behaviour == "crash-at") std::raise(SIGSEGV);
+        // abort, which the sanitizers leave to the system, so that it is a crash in every build.
+        if (behaviour == "crash-at") std::abort();
         if (behaviour == "exit-at") std::exit(3);
         if (behaviour == "hang-at") continue;
         if (behaviour == "unreadable-at") {

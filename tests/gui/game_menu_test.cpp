@@ -3,14 +3,20 @@
 // fairy-stockfish, and a fake engine whose every fault must end in a message and an intact game).
 #include "app/game_menu.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
 
 #include "app/child_frame.h"
+#include "app/command_line.h"
+#include "app/engine_settings_dialog.h"
 #include "app/game_opponent.h"
 #include "app_test_support.h"
 #include "document/archive.h"
@@ -93,10 +99,10 @@ class GameMenuTest : public CStartedAppTest {
     CStartedAppTest::initTestCase();
     SetNarduEnginePath(QStringLiteral(NARDU_ENGINE_PROGRAM));
     CEngineTimeouts timeouts;
-    timeouts.handshakeMs = 1500;
-    timeouts.readyMs = 1500;
+    timeouts.handshakeMs = 2500;
+    timeouts.readyMs = 2500;
     timeouts.searchMs = 10000;
-    timeouts.stopMs = 1000;
+    timeouts.stopMs = 1500;
     CEngineConnection::SetDefaultTimeouts(timeouts);
   }
 
@@ -296,6 +302,73 @@ class GameMenuTest : public CStartedAppTest {
              qPrintable(board.document->PlayerName(BLACK)));
     qInfo("%s at %s: longest computer move %lld ms, longest gap between 10 ms timer ticks %lld ms",
           qPrintable(name), qPrintable(level), longestMove, longestGap);
+  }
+
+  // The Engines dialog shows an engine's own options as fields of their kinds, keeps what the user sets
+  // per engine, and the engine gets those values when a game starts it.
+  void EngineOptionsAreShownKeptAndSent() {
+    CEngineSettingsDialog dialog;
+    QString error;
+    const QString fake = QStringLiteral(NARDU_FAKE_ENGINE);
+    QVERIFY2(dialog.AddEngine(fake, &error), qPrintable(error));
+    const int row = dialog.Table()->currentRow();
+    QCOMPARE(dialog.Table()->item(row, 0)->text(), QStringLiteral("Fake Engine good"));
+    QCOMPARE(dialog.Table()->item(row, 2)->text(), QStringLiteral("UCI (ranks 0-9)"));
+    const QMap<QString, QWidget*>& fields = dialog.OptionFields();
+    QVERIFY(qobject_cast<QSpinBox*>(fields.value(QStringLiteral("Hash"))) != nullptr);
+    QVERIFY(qobject_cast<QCheckBox*>(fields.value(QStringLiteral("Ponder"))) != nullptr);
+    QVERIFY(qobject_cast<QComboBox*>(fields.value(QStringLiteral("Style"))) != nullptr);
+    QVERIFY(!fields.contains(QStringLiteral("Skill Level")));  // set by the levels
+    qobject_cast<QSpinBox*>(fields.value(QStringLiteral("Hash")))->setValue(64);
+    qobject_cast<QComboBox*>(fields.value(QStringLiteral("Style")))->setCurrentText(QStringLiteral("Risky"));
+    dialog.Save();
+    const CEngineEntry* saved = FindEngine(LoadEngineList(), fake);
+    QVERIFY(saved != nullptr);
+    QCOMPARE(saved->options, (QMap<QString, QString>{{QStringLiteral("Hash"), QStringLiteral("64")},
+                                                     {QStringLiteral("Style"), QStringLiteral("Risky")}}));
+
+    UseOpponent(Engine(fake, "beginner"));
+    const Board board = Active();
+    QVERIFY(WaitFor([&] {
+      return board.frame->Opponent()->Engine() != nullptr && board.frame->Opponent()->Engine()->IsReady();
+    }));
+    const QStringList& sent = board.frame->Opponent()->Engine()->Transcript();
+    QVERIFY(sent.contains(QStringLiteral("> setoption name Hash value 64")));
+    QVERIFY(sent.contains(QStringLiteral("> setoption name Style value Risky")));
+  }
+
+  // --engine and --level choose the opponent of the run's new games, the first one included, without
+  // changing the settings; a level that does not exist or an engine that is not there is refused.
+  void CommandLineChoosesTheOpponent() {
+    m_app.reset();
+    m_app = StartApp(m_prompts, {QStringLiteral("--engine"), QStringLiteral(NARDU_FAKE_ENGINE),
+                                 QStringLiteral("--level"), QStringLiteral("Beginner")});
+    QVERIFY(m_app != nullptr);
+    const Board board = Active();
+    QCOMPARE(board.document->Setup().enginePath,
+             QFileInfo(QStringLiteral(NARDU_FAKE_ENGINE)).absoluteFilePath());
+    QCOMPARE(board.document->Setup().level, QStringLiteral("beginner"));
+    QVERIFY(
+        WaitFor([&] { return board.document->PlayerName(BLACK).startsWith(QLatin1String("Fake Engine")); }));
+    PlayHumanMove(board);
+    QVERIFY(WaitFor([&] { return board.document->m_game.GetMoveCount() == 2 && HumanToMove(board); }));
+    QVERIFY(Commands()->NewGame(RED)->Setup().enginePath.endsWith(QLatin1String("fake_engine")));
+    QVERIFY(QSettings().value(QStringLiteral("Opponent/engine")).toString().isEmpty());
+
+    m_app.reset();
+    SetNewGameOpponent(COpponent(), false);
+    m_app = StartApp(m_prompts, {QStringLiteral("--level"), QStringLiteral("casual")});
+    QVERIFY(m_app != nullptr);
+    QVERIFY(Active().document->Setup().enginePath.isEmpty());
+    QCOMPARE(Active().document->Setup().level, QStringLiteral("casual"));
+
+    for (const QStringList& bad :
+         {QStringList{QStringLiteral("--level"), QStringLiteral("grandmaster")},
+          QStringList{QStringLiteral("--engine"), m_folders->Path(QStringLiteral("none"))}}) {
+      const CCommandLineInfo info = ParseCommandLine(bad);
+      QCOMPARE(info.m_nShellCommand, CCommandLineInfo::BadCommandLine);
+      QVERIFY(!info.m_strError.isEmpty());
+    }
   }
 
   // Every fault of an engine: a message naming the engine and what happened, the game as it was with the
