@@ -16,10 +16,12 @@ CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CV
     view->setWhatsThis(
         tr("The board of this game. Click one of your pieces, then the point it should go to."));
   }
-  // The board and, to its right, the move list.
   if (auto* board = qobject_cast<CNARDUView*>(view)) {
+    // The board and, to its right, the move list.
     m_pane = new CGamePane(board);
     setWidget(m_pane);
+    // Restored from maximised, the window shows the board at its natural size beside the move list.
+    resize(sizeHint());
     if (board->GetDocument() != nullptr) m_opponent = new CGameOpponent(board, prompts, this);
   }
 }

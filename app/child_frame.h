@@ -4,9 +4,9 @@
 
 #include "framework/mdi_child_frame.h"
 
+class CGamePane;
 class CGameOpponent;
 class CUserPrompts;
-class CGamePane;
 
 class CChildFrame : public CMDIChildWnd {
   Q_OBJECT
@@ -22,7 +22,6 @@ class CChildFrame : public CMDIChildWnd {
 
   // The board with the move list; null for a window without a board view.
   CGamePane* Pane() const { return m_pane; }
-
   // The computer of this window's game; null for a view that is no board.
   CGameOpponent* Opponent() const { return m_opponent; }
 

@@ -1,6 +1,7 @@
 #include "document/nardu_doc.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariantMap>
@@ -20,10 +21,6 @@ std::function<int(const QStringList&)> s_gameChooser;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString TranslatedRecordText(const char* text) {
-  return QCoreApplication::translate("CGameRecordText", text);
 }
 
 // One line of the game chooser: the players, the event, the date and the result, as far as the tags
@@ -188,7 +185,7 @@ bool CNARDUDoc::LoadFromBytes(const QByteArray& bytes, QString* error) {
     for (size_t i = 0; i < file.GameCount(); ++i) games << GameDescription(i, file.Game(i).tags);
     const int chosen = s_gameChooser(games);
     if (chosen < 0 || static_cast<size_t>(chosen) >= file.GameCount()) {
-      if (error != nullptr) *error = TranslatedRecordText("no game was chosen");
+      if (error != nullptr) *error = QCoreApplication::translate("CGameRecordText", "no game was chosen");
       return false;
     }
     index = static_cast<size_t>(chosen);
@@ -220,6 +217,12 @@ bool CNARDUDoc::LoadRecord(const CGameRecord& record, QString* error) {
   }
   m_game = *game;
   m_recordTags = record.tags;
+  // The human plays the side to move, as in every game read.
+  if (m_game.m_state == GAME_HUMAN_TURN && m_setup.humanColor != m_game.m_side) {
+    CGameSetup setup = m_setup;
+    setup.humanColor = m_game.m_side;
+    SetSetup(setup);
+  }
   UpdateAllViews(nullptr);
   emit gameChanged();
   return true;
@@ -230,7 +233,8 @@ QString CNARDUDoc::PgnText(Notation notation) const {
   std::string result = record.result;
   // A resigned game is lost by the side that resigned.
   if (m_setup.resignedColor != -1) result = m_setup.resignedColor == RED ? "0-1" : "1-0";
-  // The players of a game played here; a game read from PGN keeps the names it came with.
+  // The day and the players of a game played here; a game read from PGN keeps the tags it came with.
+  record.SetTag("Date", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString());
   record.SetTag("Red", PlayerName(RED).toStdString());
   record.SetTag("Black", PlayerName(BLACK).toStdString());
   for (const CPgnTag& tag : m_recordTags) {
@@ -254,32 +258,17 @@ void CNARDUDoc::SetGameChooser(std::function<int(const QStringList& games)> choo
 }
 
 QString CNARDUDoc::RecordRefusalText(const CRecordRefusal& refusal) {
-  static const char* const kReasons[] = {
-      QT_TRANSLATE_NOOP("CGameRecordText", "the text is no move in any notation"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the side to move has no such piece there"),
-      QT_TRANSLATE_NOOP("CGameRecordText",
-                        "the file holds only one such piece, so none is the front or rear one"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "several pieces fit the text"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the piece cannot make that move"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the move leaves the king attacked"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "a king has been taken, so no move can follow"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the game is longer than the longest game the program plays"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the start position is no playable position"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the PGN text is damaged"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the text holds no game"),
-      QT_TRANSLATE_NOOP("CGameRecordText", "the text is in no known encoding"),
-  };
-  static_assert(std::size(kReasons) == CRecordRefusal::REASON_COUNT);
-  QString text = refusal.reason >= 0 && refusal.reason < CRecordRefusal::REASON_COUNT
-                     ? TranslatedRecordText(kReasons[refusal.reason])
-                     : FromUtf8(refusal.ReasonText());
-  if (!refusal.detail.empty()) text += QStringLiteral(" (%1)").arg(FromUtf8(refusal.detail));
+  QString text =
+      QCoreApplication::translate(CRecordRefusal::kContext, CRecordRefusal::Format(refusal.reason));
+  if (!refusal.detail.empty()) text += QStringLiteral(": ") + FromUtf8(refusal.detail);
   QStringList where;
-  if (refusal.game > 0) where << TranslatedRecordText("game %1").arg(refusal.game);
+  if (refusal.game > 0) where << QCoreApplication::translate("CGameRecordText", "game %1").arg(refusal.game);
   if (refusal.moveNumber > 0) {
-    QString move = TranslatedRecordText("move %1").arg(refusal.moveNumber);
+    QString move = QCoreApplication::translate("CGameRecordText", "move %1").arg(refusal.moveNumber);
     if (refusal.color == RED || refusal.color == BLACK)
-      move += QStringLiteral(" (%1)").arg(TranslatedRecordText(refusal.color == RED ? "RED" : "BLACK"));
+      move += QStringLiteral(" (%1)").arg((refusal.color == RED
+                                               ? QCoreApplication::translate("CGameRecordText", "RED")
+                                               : QCoreApplication::translate("CGameRecordText", "BLACK")));
     if (!refusal.moveText.empty()) move += QLatin1Char(' ') + FromUtf8(refusal.moveText);
     where << move;
   }

@@ -102,7 +102,7 @@ class CNARDUDoc : public CDocument {
   void PostComputerMove();
 
   bool m_computerMovePending = false;
-  CGameSetup m_setup;
   bool m_wholeFile = true;
   std::vector<CPgnTag> m_recordTags;
+  CGameSetup m_setup;
 };

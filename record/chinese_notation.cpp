@@ -1,7 +1,5 @@
 #include "record/chinese_notation.h"
 
-#include <vector>
-
 #include "record/relative_move.h"
 #include "record/text_encoding.h"
 
@@ -89,20 +87,29 @@ CMoveTelling::Place PlaceOfCharacter(char32_t c) {
   }
 }
 
-std::vector<char32_t> CodePoints(std::string_view text) {
-  std::vector<char32_t> points;
+// The characters of a move: four, spaces left out (the ideographic space among them).
+struct CMoveCharacters {
+  char32_t c[4];
+  bool complete = false;
+  char32_t operator[](int i) const { return c[i]; }
+};
+
+CMoveCharacters CharactersOf(std::string_view text) {
+  CMoveCharacters characters;
+  int count = 0;
   for (size_t pos = 0; pos < text.size();) {
     const char32_t c = NextCodePoint(text, pos);
-    // Spaces, the ideographic space among them, are not part of a move.
     if (c == U' ' || c == U'\t' || c == U'\u3000') continue;
-    points.push_back(c);
+    if (count == 4) return characters;
+    characters.c[count++] = c;
   }
-  return points;
+  characters.complete = count == 4;
+  return characters;
 }
 
 // Reads the characters of a Chinese move into a telling; false when they are not one.
-bool ParseTelling(const std::vector<char32_t>& c, CMoveTelling* telling) {
-  if (c.size() != 4) return false;
+bool ParseTelling(const CMoveCharacters& c, CMoveTelling* telling) {
+  if (!c.complete) return false;
   CMoveTelling t;
   const int firstKind = KindOfCharacter(c[0]);
   if (firstKind >= 0) {
@@ -176,7 +183,7 @@ bool ReadChineseMove(CGame& game, std::string_view text, Move* move, CRecordRefu
     why->color = game.m_side;
   }
   CMoveTelling telling;
-  if (!ParseTelling(CodePoints(text), &telling)) {
+  if (!ParseTelling(CharactersOf(text), &telling)) {
     if (why) {
       why->reason = CRecordRefusal::UNREADABLE_MOVE;
       why->detail.clear();
@@ -188,5 +195,5 @@ bool ReadChineseMove(CGame& game, std::string_view text, Move* move, CRecordRefu
 
 bool LooksLikeChineseMove(std::string_view text) {
   CMoveTelling telling;
-  return ParseTelling(CodePoints(text), &telling);
+  return ParseTelling(CharactersOf(text), &telling);
 }

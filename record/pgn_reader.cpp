@@ -34,8 +34,9 @@ bool Refuse(CRecordRefusal* why, CRecordRefusal::Reason reason, int game, std::s
 }
 
 // Reads the tag section at pos: tag pairs, blank space and "%" escape lines between them. pos ends at the
-// first character of the move text. False with *error at a damaged tag.
-bool ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, std::string* error) {
+// first character of the move text. A damaged tag is passed over to the end of its line, and the first
+// fault is put in *error.
+void ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, std::string* error) {
   const size_t size = text.size();
   for (;;) {
     // Blank space, and lines that begin with "%", which PGN leaves to other programs.
@@ -47,7 +48,12 @@ bool ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, 
       }
       break;
     }
-    if (pos >= size || text[pos] != '[') return true;
+    if (pos >= size || text[pos] != '[') return;
+    const auto damaged = [&](std::string what) {
+      if (error->empty()) *error = std::move(what);
+      pos = text.find('\n', pos);
+      if (pos == std::string::npos) pos = size;
+    };
     size_t p = pos + 1;
     while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
     const size_t nameBegin = p;
@@ -55,8 +61,8 @@ bool ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, 
     std::string name = text.substr(nameBegin, p - nameBegin);
     while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
     if (name.empty() || p >= size || text[p] != '"') {
-      *error = "a tag without a name and a quoted value";
-      return false;
+      damaged("a tag without a name and a quoted value");
+      continue;
     }
     ++p;
     std::string value;
@@ -65,14 +71,14 @@ bool ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, 
       value += text[p++];
     }
     if (p >= size || text[p] != '"') {
-      *error = "the value of tag " + name + " is not closed";
-      return false;
+      damaged("the value of tag " + name + " is not closed");
+      continue;
     }
     ++p;
     while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
     if (p >= size || text[p] != ']') {
-      *error = "tag " + name + " is not closed with ]";
-      return false;
+      damaged("tag " + name + " is not closed with ]");
+      continue;
     }
     pos = p + 1;
     tags->emplace_back(std::move(name), std::move(value));
@@ -98,8 +104,10 @@ size_t SkipMoveText(const std::string& text, size_t pos) {
     } else if (c == ')') {
       if (depth > 0) --depth;
       ++pos;
-    } else if (c == '[' && depth == 0) {
-      return pos;
+    } else if (c == '[') {
+      // Inside a variation a bracket is text; outside one it opens the next game's tags.
+      if (depth == 0) return pos;
+      ++pos;
     } else if (SpaceAt(text, pos)) {
       pos += SpaceAt(text, pos);
     } else {
@@ -149,16 +157,12 @@ bool CPgnFile::Open(std::string_view bytes, CRecordRefusal* why) {
   for (;;) {
     CPgnGameEntry entry;
     entry.begin = pos;
-    std::string error;
-    if (!ReadTags(m_text, pos, &entry.tags, &error)) {
-      m_games.clear();
-      return Refuse(why, CRecordRefusal::BAD_PGN, static_cast<int>(m_games.size()) + 1, error);
-    }
+    ReadTags(m_text, pos, &entry.tags, &entry.damage);
     const size_t movesBegin = pos;
     pos = SkipMoveText(m_text, pos);
     bool hasMoves = false;
     for (size_t p = movesBegin; p < pos && !hasMoves; ++p) hasMoves = !IsSpace(m_text[p]);
-    if (entry.tags.empty() && !hasMoves) break;
+    if (entry.tags.empty() && entry.damage.empty() && !hasMoves) break;
     entry.end = pos;
     m_games.push_back(std::move(entry));
     if (pos >= size) break;
@@ -171,6 +175,7 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   const int gameNumber = static_cast<int>(index) + 1;
   if (index >= m_games.size()) return Refuse(why, CRecordRefusal::NO_GAME, gameNumber, "");
   const CPgnGameEntry& entry = m_games[index];
+  if (!entry.damage.empty()) return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, entry.damage);
   CGameRecord read;
   read.tags = entry.tags;
   if (const std::string* fen = read.FindTag("FEN")) read.startFen = *fen;
@@ -209,8 +214,8 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
       do {
         if (m_text[pos] == '(') ++depth;
         if (m_text[pos] == ')') --depth;
-        if (m_text[pos] == '{') {
-          const size_t close = m_text.find('}', pos + 1);
+        if (m_text[pos] == '{' || m_text[pos] == ';') {
+          const size_t close = m_text.find(m_text[pos] == '{' ? '}' : '\n', pos + 1);
           if (close == std::string::npos || close >= end) break;
           pos = close;
         }
@@ -296,4 +301,27 @@ bool LooksLikePgn(std::string_view bytes) {
   if (pos == name) return false;
   while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
   return pos < bytes.size() && bytes[pos] == '"';
+}
+
+bool ReadGameText(std::string_view text, CGameRecord* record, CRecordRefusal* why) {
+  std::string decoded;
+  if (!DecodeText(text, &decoded)) return Refuse(why, CRecordRefusal::BAD_ENCODING, 0, "");
+  const size_t first = decoded.find_first_not_of(" \t\r\n");
+  if (first != std::string::npos) {
+    const size_t wordEnd = decoded.find_first_of(" \t\r\n", first);
+    const std::string word =
+        decoded.substr(first, wordEnd == std::string::npos ? std::string::npos : wordEnd - first);
+    if (word.find('/') != std::string::npos && word.find('[') == std::string::npos) {
+      CGameRecord position;
+      const size_t last = decoded.find_last_not_of(" \t\r\n");
+      position.startFen = decoded.substr(first, last - first + 1);
+      auto game = std::make_unique<CGame>();
+      if (!SetUpStart(position, *game, why)) return false;
+      *record = std::move(position);
+      return true;
+    }
+  }
+  CPgnFile file;
+  if (!file.Open(decoded, why)) return false;
+  return file.ReadGame(0, record, why);
 }

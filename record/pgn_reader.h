@@ -19,14 +19,17 @@ struct CPgnGameEntry {
   size_t begin = 0;  // offset of the game in the decoded text
   size_t end = 0;
   std::vector<CPgnTag> tags;
+  // What is wrong with its tag section, when something is; such a game is refused when it is read, and
+  // the games after it are found as usual.
+  std::string damage;
 };
 
 // A PGN text and the index of its games. Opening decodes the bytes and finds the games and their tags
 // without reading any moves, so that a list of the games can be shown before any of them is replayed.
 class CPgnFile {
  public:
-  // Decodes the bytes and indexes the games. Refused (false, *why): bytes that are no text, a damaged tag
-  // section, no game at all.
+  // Decodes the bytes and indexes the games. Refused (false, *why): bytes that are no text, or no game
+  // at all.
   bool Open(std::string_view bytes, CRecordRefusal* why = nullptr);
 
   size_t GameCount() const { return m_games.size(); }
@@ -52,3 +55,9 @@ bool ReadPgn(std::string_view bytes, std::vector<CGameRecord>* games,
 // Whether the bytes begin like a PGN text (after blank lines, comments and a byte-order mark, a tag pair
 // "[Name "value"]"), so that a file can be opened by its content.
 bool LooksLikePgn(std::string_view bytes);
+
+// Reads a text that a player pastes or types: a FEN (its first word holds a "/"), giving a record of that
+// position without moves; else a PGN, of which the first game is read, or a bare list of moves in any of
+// the notations from the starting position. Refused with the reason (the FEN's, or the PGN's with its
+// move number).
+bool ReadGameText(std::string_view text, CGameRecord* record, CRecordRefusal* why = nullptr);

@@ -125,12 +125,18 @@ bool ResolveTelling(CGame& game, const CMoveTelling& telling, Move* move, CRecor
   int candidates[16];
   int candidateCount = 0;
   bool namedTandem = false;  // the text picks one piece of several on a file
+  int filesWithSeveral = 0;
+  if (telling.needsSeveralFiles) {
+    int squares[10];
+    for (int column = 0; column < 9; ++column)
+      filesWithSeveral += PiecesOnColumn(game, kind, color, column, squares) > 1;
+  }
   for (int column = 0; column < 9; ++column) {
     const int file = FileOfColumn(column, color);
     if (telling.file != 0 && telling.file != file) continue;
     int squares[10];
     const int count = PiecesOnColumn(game, kind, color, column, squares);
-    if (count == 0) continue;
+    if (count == 0 || (telling.needsSeveralFiles && (count < 2 || filesWithSeveral < 2))) continue;
     if (telling.place != CMoveTelling::ANY) {
       if (count < 2) continue;
       const int index = PlaceIndex(telling, count);

@@ -34,9 +34,13 @@ int Digit(char c) {
   return c >= '1' && c <= '9' ? c - '0' : 0;
 }
 
-bool ParseTelling(std::string_view text, CMoveTelling* telling) {
-  if (text.size() != 4) return false;
+// Reads a WXF text into one telling, or two where its form has two readings: a pawn's "33" is the
+// middle pawn of file 3 in WXF (with several pawns on another file too) and the third pawn of file 3 as
+// fairy-stockfish writes tandem pawns.
+int ParseTellings(std::string_view text, CMoveTelling tellings[2]) {
+  if (text.size() != 4) return 0;
   CMoveTelling t;
+  int count = 1;
   const char first = text[0], second = text[1];
   const int kind = KindOfLetter(first);
   if (kind >= 0) {
@@ -45,7 +49,7 @@ bool ParseTelling(std::string_view text, CMoveTelling* telling) {
       t.place = second == '+' ? CMoveTelling::WXF_PLUS : CMoveTelling::WXF_MINUS;
     } else {
       t.file = Digit(second);
-      if (t.file == 0) return false;
+      if (t.file == 0) return 0;
       t.fileMeansMiddle = kind == PAWN;
     }
   } else if ((first == '+' || first == '-') && second == first) {
@@ -53,35 +57,51 @@ bool ParseTelling(std::string_view text, CMoveTelling* telling) {
     t.kind = PAWN;
     t.place = first == '+' ? CMoveTelling::FRONT : CMoveTelling::REAR;
   } else if (Digit(first)) {
-    // Pawns on two files: the file, then + - or the file again for the middle one.
     t.kind = PAWN;
-    t.file = Digit(first);
     if (second == '+' || second == '-') {
+      // Pawns on two files: the file, then + or -.
+      t.file = Digit(first);
       t.place = second == '+' ? CMoveTelling::WXF_PLUS : CMoveTelling::WXF_MINUS;
-    } else if (Digit(second) == t.file) {
-      t.place = CMoveTelling::MIDDLE;
+      t.needsSeveralFiles = true;
+    } else if (Digit(second)) {
+      // The place from the front, then the file (fairy-stockfish's form for three or more pawns on a
+      // file, or several on two files); the same digit twice is also WXF's middle pawn of that file.
+      t.file = Digit(second);
+      t.place = CMoveTelling::ORDINAL;
+      t.ordinal = Digit(first);
+      if (Digit(first) == Digit(second)) {
+        tellings[1] = t;
+        tellings[1].place = CMoveTelling::MIDDLE;
+        tellings[1].needsSeveralFiles = true;
+        count = 2;
+      }
     } else {
-      return false;
+      return 0;
     }
   } else {
-    return false;
+    return 0;
   }
+  char direction;
   switch (text[2]) {
     case '+':
     case '-':
-      t.direction = text[2];
+      direction = text[2];
       break;
     case '.':
     case '=':
-      t.direction = '.';
+      direction = '.';
       break;
     default:
-      return false;
+      return 0;
   }
-  t.number = Digit(text[3]);
-  if (t.number == 0) return false;
-  *telling = t;
-  return true;
+  const int number = Digit(text[3]);
+  if (number == 0) return 0;
+  tellings[0] = t;
+  for (int i = 0; i < count; ++i) {
+    tellings[i].direction = direction;
+    tellings[i].number = number;
+  }
+  return count;
 }
 
 }  // namespace
@@ -116,18 +136,22 @@ bool ReadWxfMove(CGame& game, std::string_view text, Move* move, CRecordRefusal*
     why->moveText = std::string(text);
     why->color = game.m_side;
   }
-  CMoveTelling telling;
-  if (!ParseTelling(text, &telling)) {
+  CMoveTelling tellings[2];
+  const int count = ParseTellings(text, tellings);
+  if (count == 0) {
     if (why) {
       why->reason = CRecordRefusal::UNREADABLE_MOVE;
       why->detail.clear();
     }
     return false;
   }
-  return ResolveTelling(game, telling, move, why);
+  // Of two readings, WXF's own (the middle pawn) stands where it names a legal move; the other reading
+  // is asked only when it does not.
+  if (count == 2 && ResolveTelling(game, tellings[1], move, nullptr)) return true;
+  return ResolveTelling(game, tellings[0], move, why);
 }
 
 bool LooksLikeWxfMove(std::string_view text) {
-  CMoveTelling telling;
-  return ParseTelling(text, &telling);
+  CMoveTelling tellings[2];
+  return ParseTellings(text, tellings) > 0;
 }

@@ -251,36 +251,33 @@ void CNARDUView::paintEvent(QPaintEvent* /*event*/) {
 void CNARDUView::OnDraw(QPainter& dc) {
   if (GetDocument() == nullptr) return;
   const CGame& game = GetDocument()->m_game;
+  const CShownPosition position = ShownPosition();
+  const int16_t selected = IsViewingEarlierMove() ? int16_t(-1) : m_selectedSquare;
   if (!s_marksShown && !IsViewingEarlierMove() && !m_flipped) {
     theBoardRenderer.Draw(dc, game.m_piece, game.m_color, m_selectedSquare);
-    DrawHint(dc);
-    return;
-  }
-  CShownPosition position = ShownPosition();
-  if (m_flipped) {
-    // Drawn from BLACK's side: every point turned half round.
-    const CShownPosition upright = position;
+  } else {
+    // The points as drawn: turned half round when the board is flipped.
+    uint8_t piece[kSquareCount];
+    uint8_t color[kSquareCount];
     for (int16_t square = 0; square < kSquareCount; ++square) {
-      position.piece[DisplaySquare(square)] = upright.piece[square];
-      position.color[DisplaySquare(square)] = upright.color[square];
+      piece[DisplaySquare(square)] = position.piece[square];
+      color[DisplaySquare(square)] = position.color[square];
     }
-    position.lastMove = Move{DisplaySquare(upright.lastMove.from), DisplaySquare(upright.lastMove.to)};
-  }
-  theBoardRenderer.DrawBoard(dc);
-  if (s_marksShown) {
-    if (position.lastMove.from != -1) {
-      theBoardRenderer.DrawPointMark(dc, position.lastMove.from, kLastMoveMarkColour);
-      theBoardRenderer.DrawPointMark(dc, position.lastMove.to, kLastMoveMarkColour);
-    }
-    if (IsInCheck(ShownPosition())) {
-      for (int16_t square = 0; square < kSquareCount; ++square) {
-        if (position.piece[square] == KING && position.color[square] == position.side)
-          theBoardRenderer.DrawPointMark(dc, square, kCheckMarkColour);
+    theBoardRenderer.DrawBoard(dc);
+    if (s_marksShown) {
+      if (position.lastMove.from != -1) {
+        theBoardRenderer.DrawPointMark(dc, DisplaySquare(position.lastMove.from), kLastMoveMarkColour);
+        theBoardRenderer.DrawPointMark(dc, DisplaySquare(position.lastMove.to), kLastMoveMarkColour);
+      }
+      if (IsInCheck(position)) {
+        for (int16_t square = 0; square < kSquareCount; ++square) {
+          if (position.piece[square] == KING && position.color[square] == position.side)
+            theBoardRenderer.DrawPointMark(dc, DisplaySquare(square), kCheckMarkColour);
+        }
       }
     }
+    theBoardRenderer.DrawPieces(dc, piece, color, selected == -1 ? int16_t(-1) : DisplaySquare(selected));
   }
-  theBoardRenderer.DrawPieces(dc, position.piece, position.color,
-                              IsViewingEarlierMove() ? int16_t(-1) : DisplaySquare(m_selectedSquare));
   if (IsViewingEarlierMove()) {
     // Below the board, where the window's own background is: which move is shown.
     const QRect below(

@@ -118,12 +118,12 @@ class CNARDUView : public CView {
  signals:
   // Follows CanUndo after every change of the game, in whichever view it was made.
   void undoEnabledChanged(bool enabled);
-  // The computer is to move, and its move is chosen elsewhere.
-  void computerMoveRequested();
   // The board shows another move of the game (ShownMoveCount), or the game changed under it.
   void shownMoveChanged(int count);
   // StateText changed.
   void stateTextChanged(const QString& text);
+  // The computer is to move, and its move is chosen elsewhere.
+  void computerMoveRequested();
 
  protected:
   bool OnCommand(int id) override;

@@ -15,10 +15,6 @@ QString s_language;
 
 constexpr char kNotationKey[] = "View/Notation";
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("CGameText", text);
-}
-
 // A game object for the questions that need one, made once: it is large.
 CGame& ScratchGame() {
   static const std::unique_ptr<CGame> game = std::make_unique<CGame>();
@@ -27,12 +23,6 @@ CGame& ScratchGame() {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Whether the text has the shape of a FEN's board: ten ranks separated by slashes in its first word.
-bool LooksLikeFen(const QString& text) {
-  const QString first = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-  return first.count(QLatin1Char('/')) == 9;
 }
 
 }  // namespace
@@ -100,42 +90,15 @@ QString PositionFen(const CShownPosition& position) {
 bool ReadPastedGame(const QString& text, CGameRecord* record, QString* error) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) {
-    *error = Tr("The clipboard holds no text.");
+    *error = QCoreApplication::translate("CGameText", "The clipboard holds no text.");
     return false;
   }
   const QByteArray bytes = trimmed.toUtf8();
-  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
   CRecordRefusal why;
-  if (LooksLikePgn(view)) {
-    CPgnFile file;
-    if (!file.Open(view, &why) || !file.ReadGame(0, record, &why)) {
-      *error =
-          Tr("The clipboard holds a PGN that cannot be read: %1.").arg(CNARDUDoc::RecordRefusalText(why));
-      return false;
-    }
-    return true;
-  }
-  if (LooksLikeFen(trimmed)) {
-    std::string reason;
-    if (!LoadFen(ScratchGame(), bytes.toStdString(), &reason)) {
-      *error = Tr("The clipboard holds a FEN of no playable position: %1.").arg(FromUtf8(reason));
-      return false;
-    }
-    *record = CGameRecord();
-    record->startFen = ToFen(ScratchGame());
-    return true;
-  }
-  // A bare list of moves: read as the move text of a PGN game from the start position.
-  const QByteArray wrapped = QByteArrayLiteral("[Game \"Chinese Chess\"]\n\n") + bytes + '\n';
-  CPgnFile file;
-  if (!file.Open(std::string_view(wrapped.constData(), static_cast<size_t>(wrapped.size())), &why) ||
-      !file.ReadGame(0, record, &why)) {
-    *error = Tr("The clipboard holds no game, position or moves that can be read: %1.")
+  if (!ReadGameText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), record, &why)) {
+    *error = QCoreApplication::translate(
+                 "CGameText", "The clipboard holds no game, position or moves that can be read: %1.")
                  .arg(CNARDUDoc::RecordRefusalText(why));
-    return false;
-  }
-  if (record->moves.empty()) {
-    *error = Tr("The clipboard holds no game, position or moves that can be read.");
     return false;
   }
   return true;

@@ -176,16 +176,16 @@
     <name>CGameChooser</name>
     <message>
         <source>Choose a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>选择棋局</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>棋局</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n games. Which one is to be opened?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此文件包含 %n 局棋。要打开哪一局？</numerusform>
         </translation>
     </message>
 </context>
@@ -322,52 +322,35 @@
 <context>
     <name>CGameRecordText</name>
     <message>
-        <source>the text is no move in any notation</source>
-        <translation type="unfinished"></translation>
+        <source>no game was chosen</source>
+        <translation>没有选择棋局</translation>
     </message>
     <message>
-        <source>the side to move has no such piece there</source>
-        <translation type="unfinished"></translation>
+        <source>game %1</source>
+        <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>the file holds only one such piece, so none is the front or rear one</source>
-        <translation type="unfinished"></translation>
+        <source>move %1</source>
+        <translation>第 %1 回合</translation>
     </message>
     <message>
-        <source>several pieces fit the text</source>
-        <translation type="unfinished"></translation>
+        <source>RED</source>
+        <translation>红方</translation>
     </message>
     <message>
-        <source>the piece cannot make that move</source>
-        <translation type="unfinished"></translation>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CGameText</name>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>剪贴板中没有文本。</translation>
     </message>
     <message>
-        <source>the move leaves the king attacked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a king has been taken, so no move can follow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game is longer than the longest game the program plays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the start position is no playable position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the PGN text is damaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the text holds no game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the text is in no known encoding</source>
-        <translation type="unfinished"></translation>
+        <source>The clipboard holds no game, position or moves that can be read: %1.</source>
+        <translation>剪贴板中没有可以读取的棋局、局面或着法：%1。</translation>
     </message>
 </context>
 <context>
@@ -757,73 +740,80 @@ Previous Pane</source>
     </message>
     <message>
         <source>Copy P&amp;osition</source>
-        <translation type="unfinished"></translation>
+        <translation>复制局面(&amp;O)</translation>
     </message>
     <message>
         <source>Copy the position on the board as FEN to the Clipboard
 Copy Position</source>
-        <translation type="unfinished"></translation>
+        <translation>将棋盘上的局面以 FEN 复制到剪贴板
+复制局面</translation>
     </message>
     <message>
         <source>Set &amp;Up Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>摆局面(&amp;U)...</translation>
     </message>
     <message>
         <source>Set up a position and play it against the computer
 Set Up Position</source>
-        <translation type="unfinished"></translation>
+        <translation>摆出一个局面并与电脑对弈
+摆局面</translation>
     </message>
     <message>
         <source>&amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>着法列表(&amp;M)</translation>
     </message>
     <message>
         <source>Show or hide the list of moves beside the board
 Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏棋盘旁的着法列表
+着法列表</translation>
     </message>
     <message>
         <source>Move M&amp;arks</source>
-        <translation type="unfinished"></translation>
+        <translation>着法标记(&amp;A)</translation>
     </message>
     <message>
         <source>Show or hide the marks of the last move and of a king in check
 Move Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏上一步着法和被将军的将帅的标记
+着法标记</translation>
     </message>
     <message>
         <source>&amp;Chinese Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>中文记法(&amp;C)</translation>
     </message>
     <message>
         <source>Write the moves in Chinese notation
 Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>用中文记法记录着法
+中文</translation>
     </message>
     <message>
         <source>&amp;WXF Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>WXF 记法(&amp;W)</translation>
     </message>
     <message>
         <source>Write the moves in WXF notation
 WXF</source>
-        <translation type="unfinished"></translation>
+        <translation>用 WXF 记法记录着法
+WXF</translation>
     </message>
     <message>
         <source>&amp;ICCS Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>ICCS 记法(&amp;I)</translation>
     </message>
     <message>
         <source>Write the moves in ICCS coordinates
 ICCS</source>
-        <translation type="unfinished"></translation>
+        <translation>用 ICCS 坐标记录着法
+ICCS</translation>
     </message>
 </context>
 <context>
     <name>CMoveListView</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>回合</translation>
     </message>
     <message>
         <source>RED</source>
@@ -835,11 +825,11 @@ ICCS</source>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>着法</translation>
     </message>
     <message>
         <source>The moves of this game. Click a move, or use Home, Left, Right and End, to see the board as it stood after it; End returns to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局的着法。单击一步着法，或使用 Home、左、右和 End 键，可查看该步之后的棋盘；End 键返回对局。</translation>
     </message>
 </context>
 <context>
@@ -918,7 +908,7 @@ NARDU 棋局</translation>
     </message>
     <message>
         <source>PGN Files (*.pgn)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGN 棋谱文件 (*.pgn)</translation>
     </message>
 </context>
 <context>
@@ -966,11 +956,11 @@ Cancel Preview</source>
     </message>
     <message>
         <source>Viewing move %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查看第 %1 步（共 %2 步）</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>将军</translation>
     </message>
 </context>
 <context>
@@ -1036,94 +1026,94 @@ Cancel Preview</source>
     <name>CPositionBoard</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>局面</translation>
     </message>
 </context>
 <context>
     <name>CPositionEditor</name>
     <message>
         <source>&amp;RED to move</source>
-        <translation type="unfinished"></translation>
+        <translation>红方走(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;BLACK to move</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方走(&amp;B)</translation>
     </message>
     <message>
         <source>Set Up Position</source>
-        <translation type="unfinished"></translation>
+        <translation>摆局面</translation>
     </message>
     <message>
         <source>pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>兵</translation>
     </message>
     <message>
         <source>advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>仕</translation>
     </message>
     <message>
         <source>elephant</source>
-        <translation type="unfinished"></translation>
+        <translation>相</translation>
     </message>
     <message>
         <source>knight</source>
-        <translation type="unfinished"></translation>
+        <translation>马</translation>
     </message>
     <message>
         <source>cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>炮</translation>
     </message>
     <message>
         <source>rook</source>
-        <translation type="unfinished"></translation>
+        <translation>车</translation>
     </message>
     <message>
         <source>king</source>
-        <translation type="unfinished"></translation>
+        <translation>帅</translation>
     </message>
     <message>
         <source>RED %1</source>
-        <translation type="unfinished"></translation>
+        <translation>红%1</translation>
     </message>
     <message>
         <source>BLACK %1</source>
-        <translation type="unfinished"></translation>
+        <translation>黑%1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>初始局面(&amp;S)</translation>
     </message>
     <message>
         <source>Paste &amp;FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴 FEN(&amp;F)</translation>
     </message>
     <message>
         <source>FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>开始对弈(&amp;P)</translation>
     </message>
     <message>
         <source>This FEN cannot be set up: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法摆出此 FEN：%1。</translation>
     </message>
     <message>
         <source>This position cannot be played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此局面无法对弈：%1。</translation>
     </message>
     <message>
         <source>This position cannot be played: %1 has no legal move.</source>
-        <translation type="unfinished"></translation>
+        <translation>此局面无法对弈：%1无棋可走。</translation>
     </message>
     <message>
         <source>RED</source>
@@ -1132,6 +1122,57 @@ Cancel Preview</source>
     <message>
         <source>BLACK</source>
         <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordRefusal</name>
+    <message>
+        <source>this is no move in Chinese, WXF, ICCS or coordinate notation</source>
+        <translation>这不是中文、WXF、ICCS 或坐标记法中的着法</translation>
+    </message>
+    <message>
+        <source>there is no such piece</source>
+        <translation>没有这样的棋子</translation>
+    </message>
+    <message>
+        <source>no file holds more than one such piece, so none is a front or rear piece</source>
+        <translation>没有一条纵线上有多于一个这样的棋子，因此没有前后之分</translation>
+    </message>
+    <message>
+        <source>more than one piece fits the text and could make the move</source>
+        <translation>有多个棋子符合这段文字并且都能走这步棋</translation>
+    </message>
+    <message>
+        <source>the piece cannot move so</source>
+        <translation>该棋子不能这样走</translation>
+    </message>
+    <message>
+        <source>the move leaves the mover&apos;s king attacked</source>
+        <translation>这步棋使走棋方的将帅受攻击</translation>
+    </message>
+    <message>
+        <source>a king has been taken: no move can follow</source>
+        <translation>将帅已被吃掉：不能再走棋</translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation>棋局超过了本程序所下棋局的最大长度</translation>
+    </message>
+    <message>
+        <source>the start position is not playable</source>
+        <translation>起始局面无法对弈</translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation>PGN 文本已损坏</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>文本中没有棋局</translation>
+    </message>
+    <message>
+        <source>the bytes are not text in UTF-8, GB18030 or UTF-16</source>
+        <translation>这些字节不是 UTF-8、GB18030 或 UTF-16 文本</translation>
     </message>
 </context>
 <context>

@@ -176,16 +176,16 @@
     <name>CGameChooser</name>
     <message>
         <source>Choose a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇棋局</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>棋局</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n games. Which one is to be opened?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此檔案包含 %n 局棋。要開啟哪一局？</numerusform>
         </translation>
     </message>
 </context>
@@ -322,52 +322,35 @@
 <context>
     <name>CGameRecordText</name>
     <message>
-        <source>the text is no move in any notation</source>
-        <translation type="unfinished"></translation>
+        <source>no game was chosen</source>
+        <translation>沒有選擇棋局</translation>
     </message>
     <message>
-        <source>the side to move has no such piece there</source>
-        <translation type="unfinished"></translation>
+        <source>game %1</source>
+        <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>the file holds only one such piece, so none is the front or rear one</source>
-        <translation type="unfinished"></translation>
+        <source>move %1</source>
+        <translation>第 %1 回合</translation>
     </message>
     <message>
-        <source>several pieces fit the text</source>
-        <translation type="unfinished"></translation>
+        <source>RED</source>
+        <translation>紅方</translation>
     </message>
     <message>
-        <source>the piece cannot make that move</source>
-        <translation type="unfinished"></translation>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CGameText</name>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>剪貼簿中沒有文字。</translation>
     </message>
     <message>
-        <source>the move leaves the king attacked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a king has been taken, so no move can follow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game is longer than the longest game the program plays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the start position is no playable position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the PGN text is damaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the text holds no game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the text is in no known encoding</source>
-        <translation type="unfinished"></translation>
+        <source>The clipboard holds no game, position or moves that can be read: %1.</source>
+        <translation>剪貼簿中沒有可以讀取的棋局、局面或著法：%1。</translation>
     </message>
 </context>
 <context>
@@ -757,73 +740,80 @@ Previous Pane</source>
     </message>
     <message>
         <source>Copy P&amp;osition</source>
-        <translation type="unfinished"></translation>
+        <translation>複製局面(&amp;O)</translation>
     </message>
     <message>
         <source>Copy the position on the board as FEN to the Clipboard
 Copy Position</source>
-        <translation type="unfinished"></translation>
+        <translation>將棋盤上的局面以 FEN 複製到剪貼簿
+複製局面</translation>
     </message>
     <message>
         <source>Set &amp;Up Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>擺局面(&amp;U)...</translation>
     </message>
     <message>
         <source>Set up a position and play it against the computer
 Set Up Position</source>
-        <translation type="unfinished"></translation>
+        <translation>擺出一個局面並與電腦對弈
+擺局面</translation>
     </message>
     <message>
         <source>&amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>著法列表(&amp;M)</translation>
     </message>
     <message>
         <source>Show or hide the list of moves beside the board
 Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏棋盤旁的著法列表
+著法列表</translation>
     </message>
     <message>
         <source>Move M&amp;arks</source>
-        <translation type="unfinished"></translation>
+        <translation>著法標記(&amp;A)</translation>
     </message>
     <message>
         <source>Show or hide the marks of the last move and of a king in check
 Move Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏上一步著法和被將軍的將帥的標記
+著法標記</translation>
     </message>
     <message>
         <source>&amp;Chinese Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>中文記法(&amp;C)</translation>
     </message>
     <message>
         <source>Write the moves in Chinese notation
 Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>用中文記法記錄著法
+中文</translation>
     </message>
     <message>
         <source>&amp;WXF Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>WXF 記法(&amp;W)</translation>
     </message>
     <message>
         <source>Write the moves in WXF notation
 WXF</source>
-        <translation type="unfinished"></translation>
+        <translation>用 WXF 記法記錄著法
+WXF</translation>
     </message>
     <message>
         <source>&amp;ICCS Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>ICCS 記法(&amp;I)</translation>
     </message>
     <message>
         <source>Write the moves in ICCS coordinates
 ICCS</source>
-        <translation type="unfinished"></translation>
+        <translation>用 ICCS 座標記錄著法
+ICCS</translation>
     </message>
 </context>
 <context>
     <name>CMoveListView</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>回合</translation>
     </message>
     <message>
         <source>RED</source>
@@ -835,11 +825,11 @@ ICCS</source>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>著法</translation>
     </message>
     <message>
         <source>The moves of this game. Click a move, or use Home, Left, Right and End, to see the board as it stood after it; End returns to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局的著法。按一下一步著法，或使用 Home、左、右和 End 鍵，可查看該步之後的棋盤；End 鍵返回對局。</translation>
     </message>
 </context>
 <context>
@@ -918,7 +908,7 @@ NARDU 棋局</translation>
     </message>
     <message>
         <source>PGN Files (*.pgn)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGN 棋譜檔案 (*.pgn)</translation>
     </message>
 </context>
 <context>
@@ -966,11 +956,11 @@ Cancel Preview</source>
     </message>
     <message>
         <source>Viewing move %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢視第 %1 步（共 %2 步）</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>將軍</translation>
     </message>
 </context>
 <context>
@@ -1036,94 +1026,94 @@ Cancel Preview</source>
     <name>CPositionBoard</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>局面</translation>
     </message>
 </context>
 <context>
     <name>CPositionEditor</name>
     <message>
         <source>&amp;RED to move</source>
-        <translation type="unfinished"></translation>
+        <translation>紅方走(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;BLACK to move</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方走(&amp;B)</translation>
     </message>
     <message>
         <source>Set Up Position</source>
-        <translation type="unfinished"></translation>
+        <translation>擺局面</translation>
     </message>
     <message>
         <source>pawn</source>
-        <translation type="unfinished"></translation>
+        <translation>兵</translation>
     </message>
     <message>
         <source>advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>仕</translation>
     </message>
     <message>
         <source>elephant</source>
-        <translation type="unfinished"></translation>
+        <translation>相</translation>
     </message>
     <message>
         <source>knight</source>
-        <translation type="unfinished"></translation>
+        <translation>馬</translation>
     </message>
     <message>
         <source>cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>炮</translation>
     </message>
     <message>
         <source>rook</source>
-        <translation type="unfinished"></translation>
+        <translation>車</translation>
     </message>
     <message>
         <source>king</source>
-        <translation type="unfinished"></translation>
+        <translation>帥</translation>
     </message>
     <message>
         <source>RED %1</source>
-        <translation type="unfinished"></translation>
+        <translation>紅%1</translation>
     </message>
     <message>
         <source>BLACK %1</source>
-        <translation type="unfinished"></translation>
+        <translation>黑%1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>初始局面(&amp;S)</translation>
     </message>
     <message>
         <source>Paste &amp;FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上 FEN(&amp;F)</translation>
     </message>
     <message>
         <source>FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>開始對弈(&amp;P)</translation>
     </message>
     <message>
         <source>This FEN cannot be set up: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法擺出此 FEN：%1。</translation>
     </message>
     <message>
         <source>This position cannot be played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此局面無法對弈：%1。</translation>
     </message>
     <message>
         <source>This position cannot be played: %1 has no legal move.</source>
-        <translation type="unfinished"></translation>
+        <translation>此局面無法對弈：%1無棋可走。</translation>
     </message>
     <message>
         <source>RED</source>
@@ -1132,6 +1122,57 @@ Cancel Preview</source>
     <message>
         <source>BLACK</source>
         <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordRefusal</name>
+    <message>
+        <source>this is no move in Chinese, WXF, ICCS or coordinate notation</source>
+        <translation>這不是中文、WXF、ICCS 或座標記法中的著法</translation>
+    </message>
+    <message>
+        <source>there is no such piece</source>
+        <translation>沒有這樣的棋子</translation>
+    </message>
+    <message>
+        <source>no file holds more than one such piece, so none is a front or rear piece</source>
+        <translation>沒有一條縱線上有多於一個這樣的棋子，因此沒有前後之分</translation>
+    </message>
+    <message>
+        <source>more than one piece fits the text and could make the move</source>
+        <translation>有多個棋子符合這段文字並且都能走這步棋</translation>
+    </message>
+    <message>
+        <source>the piece cannot move so</source>
+        <translation>該棋子不能這樣走</translation>
+    </message>
+    <message>
+        <source>the move leaves the mover&apos;s king attacked</source>
+        <translation>這步棋使走棋方的將帥受攻擊</translation>
+    </message>
+    <message>
+        <source>a king has been taken: no move can follow</source>
+        <translation>將帥已被吃掉：不能再走棋</translation>
+    </message>
+    <message>
+        <source>the game is longer than the longest game the program plays</source>
+        <translation>棋局超過了本程式所下棋局的最大長度</translation>
+    </message>
+    <message>
+        <source>the start position is not playable</source>
+        <translation>起始局面無法對弈</translation>
+    </message>
+    <message>
+        <source>the PGN text is damaged</source>
+        <translation>PGN 文字已損壞</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>文字中沒有棋局</translation>
+    </message>
+    <message>
+        <source>the bytes are not text in UTF-8, GB18030 or UTF-16</source>
+        <translation>這些位元組不是 UTF-8、GB18030 或 UTF-16 文字</translation>
     </message>
 </context>
 <context>

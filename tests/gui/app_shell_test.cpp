@@ -57,6 +57,11 @@ const QString kFileWithGame =
     "&File: &New\tCtrl+N | &Open...\tCtrl+O | &Close | &Save\tCtrl+S | Save &As... | - | &Print...\tCtrl+P | "
     "Print Pre&view | P&rint Setup... | - | Recent File [off] | - | E&xit";
 const QString kView = "&View: &Toolbar [x] | &Status Bar [x]";
+// With a game window the View menu also shows the move list, the marks and the notation (WXF by default
+// in English).
+const QString kViewWithGame =
+    "&View: &Toolbar [x] | &Status Bar [x] | - | &Move List [x] | Move M&arks [x] | - | "
+    "&Chinese Notation [ ] | &WXF Notation [x] | &ICCS Notation [ ]";
 // Between Edit and View (after File without a game window); the commands of a game are off without one.
 const QString kGameWithoutGame =
     "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [off] [ ] | &Take Back Move [off] | "
@@ -67,11 +72,6 @@ QString GameMenu(bool takeBack) {
              "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level... | &Engines...")
       .arg(takeBack ? "" : " [off]");
 }
-// With a game window the View menu also shows the move list, the marks and the notation (WXF by default
-// in English).
-const QString kViewWithGame =
-    "&View: &Toolbar [x] | &Status Bar [x] | - | &Move List [x] | Move M&arks [x] | - | "
-    "&Chinese Notation [ ] | &WXF Notation [x] | &ICCS Notation [ ]";
 const QString kWindow = "&Window: &New Window | &Cascade | &Tile | &Arrange Icons";
 const QString kHelp = "&Help: &Help Topics | - | &About NARDU...";
 

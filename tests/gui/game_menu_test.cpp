@@ -66,7 +66,8 @@ class GameMenuTest : public CStartedAppTest {
     return {Game(frame->GetDocument()), qobject_cast<CNARDUView*>(frame->GetView()), frame};
   }
 
-  // Clicks a board square where the view draws it (turned round on a flipped board).
+  // Clicks a board square where the view draws it (turned round on a flipped board, scaled with the
+  // window).
   static void Click(CNARDUView* view, int16_t square) {
     const int16_t shown = view->IsFlipped() ? static_cast<int16_t>(kSquareCount - 1 - square) : square;
     QTest::mouseClick(view, Qt::LeftButton, {},

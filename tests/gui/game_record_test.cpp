@@ -1,19 +1,23 @@
 // The game record in the desktop program: the move list and browsing, the marks of the last move and of
 // check, the board at other sizes, the clipboard, the board editor, and Open and Save As with PGN.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/child_frame.h"
 #include "app/game_chooser.h"
 #include "app/position_editor.h"
+#include "app/translations.h"
 #include "app_test_support.h"
 #include "record/pgn_reader.h"
 #include "rules/notation.h"
@@ -101,7 +105,22 @@ class GameRecordTest : public CStartedAppTest {
     QCOMPARE(CellTexts(List()), QStringList({"H2-E2", "H9-G7"}));
     QCOMPARE(CurrentNotation(), MoveListNotation::ICCS);
 
-    QCOMPARE(List()->ItemOfMove(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("H2-E2"));
+    // What a screen reader finds in the table: the moves by name.
+    QStringList names;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(List());
+    QVERIFY(table != nullptr);
+    for (int i = 0; i < table->childCount(); ++i) {
+      if (QAccessibleInterface* child = table->child(i)) names << child->text(QAccessible::Name);
+    }
+    QVERIFY2(names.contains(QStringLiteral("H2-E2")) && names.contains(QStringLiteral("H9-G7")),
+             qPrintable(names.join(QLatin1Char('|'))));
+
+    // Not maximised, a game window shows the board at its natural size beside the list.
+    Frame()->ActiveFrame()->showNormal();
+    QTRY_COMPARE(View()->size(), QSize(CBoardRenderer::kNaturalWidth, CBoardRenderer::kNaturalHeight));
+    QVERIFY(!List()->isHidden());
+    QVERIFY(List()->width() >= List()->sizeHint().width());
+    Frame()->ActiveFrame()->showMaximized();
 
     // Undo shortens the list; hiding it leaves the board alone in the window.
     Actions().editUndo->trigger();
@@ -110,6 +129,26 @@ class GameRecordTest : public CStartedAppTest {
     QVERIFY(List()->isHidden());
     Actions().viewMoveList->trigger();
     QVERIFY(!List()->isHidden());
+  }
+
+  // The default notation follows the program's language: Chinese in its script for Chinese, WXF
+  // otherwise.
+  void DefaultNotationFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("Simplified") << "zh-CN" << QStringList({"炮二平五", "马８进７"});
+    QTest::newRow("Traditional") << "zh-TW" << QStringList({"炮二平五", "馬８進７"});
+    QTest::newRow("English") << "en-GB" << QStringList({"C2.5", "H8+7"});
+  }
+
+  void DefaultNotationFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, moves);
+    InstallTranslations({language});
+    QVERIFY(Docs()->OnFileNew() != nullptr);
+    Play({kCannonToCentre, kKnightOut});
+    QCOMPARE(CellTexts(List()), moves);
+    InstallTranslations({QStringLiteral("C")});
   }
 
   // A click on a move, or the keys with the list focused, show that position; the board then takes no
@@ -290,7 +329,7 @@ class GameRecordTest : public CStartedAppTest {
       const char* reason;
     } refusals[] = {
         {"hello world", "no game"},
-        {"4k4/9/9/9/9/9/9/9/9/9 w", "FEN"},
+        {"4k4/9/9/9/9/9/9/9/9/9 w", "RED needs exactly one king"},
         {"1. C2.5 R1+9", "move 1 (BLACK)"},
         {"[Game \"Chinese Chess\"]\n\n1. C2.5 H8+7 2. R9+9", "move 2"},
     };
@@ -314,6 +353,29 @@ class GameRecordTest : public CStartedAppTest {
     editor.OnPlay();
     QVERIFY(editor.Refusal().contains(QStringLiteral("king")));
     QCOMPARE(editor.result(), int(QDialog::Rejected));
+
+    // The palette's piece goes where the board is clicked; a second click removes it.
+    QToolButton* redRook = nullptr;
+    for (QToolButton* button : editor.findChildren<QToolButton*>()) {
+      if (button->accessibleName() == QStringLiteral("RED rook")) redRook = button;
+    }
+    QVERIFY(redRook != nullptr);
+    redRook->click();
+    const QPoint point = theBoardRenderer.GetSquareRect(40).center();
+    QTest::mouseClick(editor.Board(), Qt::LeftButton, {}, point);
+    QCOMPARE(editor.Board()->Pieces()[40], uint8_t(ROOK));
+    QCOMPARE(editor.Board()->Colors()[40], uint8_t(RED));
+    QTest::mouseClick(editor.Board(), Qt::LeftButton, {}, point);
+    QCOMPARE(editor.Board()->Pieces()[40], uint8_t(EMPTY));
+
+    // Paste FEN takes the clipboard's position and side.
+    QApplication::clipboard()->setText(QStringLiteral("4k4/9/9/9/9/9/9/9/4R4/3K5 b"));
+    for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Paste &FEN")) button->click();
+    }
+    QCOMPARE(editor.Fen(), QStringLiteral("4k4/9/9/9/9/9/9/9/4R4/3K5 b - - 0 1"));
+    editor.Board()->Clear();
+    editor.SetSideToMove(RED);
 
     editor.Board()->SetPoint(4, KING, BLACK);
     editor.Board()->SetPoint(85, KING, RED);
@@ -395,6 +457,29 @@ class GameRecordTest : public CStartedAppTest {
     QCOMPARE(m_prompts.m_errors.size(), 2);
     QVERIFY2(m_prompts.m_errors[1].contains(QStringLiteral("move 2")), qPrintable(m_prompts.m_errors[1]));
     QCOMPARE(Docs()->Documents().size(), documents);
+  }
+
+  // The printed page: the title and the board on the first page, the moves below it and on further
+  // pages as many as they need.
+  void PrintsTheMovesOnAsManyPagesAsNeeded() {
+    QString moves;
+    for (int pair = 0; pair < 150; ++pair)
+      moves += pair % 2 == 0 ? QStringLiteral("R9+1 R9+1 ") : QStringLiteral("R9-1 R9-1 ");
+    QVERIFY(Frame()->OpenGameText(moves));
+    QCOMPARE(Active()->m_game.GetMoveCount(), 300);
+    QCOMPARE(List()->PairLines().size(), 150);
+    QCOMPARE(List()->PairLines().first(), QStringLiteral("1. R9+1 R9+1"));
+    auto pages = [this](const QString& name) {
+      QPrinter printer(QPrinter::ScreenResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(m_folders->Path(name));
+      View()->PrintBoard(printer);
+      const QByteArray pdf = ReadAll(m_folders->Path(name));
+      return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    };
+    QVERIFY(pages(QStringLiteral("long.pdf")) >= 2);
+    Docs()->OnFileNew();
+    QCOMPARE(pages(QStringLiteral("new.pdf")), qsizetype(1));
   }
 
  private:
