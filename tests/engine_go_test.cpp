@@ -11,7 +11,7 @@
 namespace {
 
 TEST(GoCommand, ReadsTheLimitsAndTheRootMoves) {
-  const GoCommand clocks =
+  const GoLimits clocks =
       ParseGo(SplitWords("go wtime 61000 btime 58000 winc 100 binc 200 movestogo 12 nodes 5000"));
   EXPECT_EQ(clocks.time[RED], 61000);
   EXPECT_EQ(clocks.time[BLACK], 58000);
@@ -21,14 +21,14 @@ TEST(GoCommand, ReadsTheLimitsAndTheRootMoves) {
   EXPECT_EQ(clocks.nodes, 5000u);
   EXPECT_TRUE(clocks.notes.empty());
 
-  const GoCommand moves = ParseGo(SplitWords("go searchmoves h2e2 b2e2 depth 3 ponder"));
+  const GoLimits moves = ParseGo(SplitWords("go searchmoves h2e2 b2e2 depth 3 ponder"));
   ASSERT_EQ(moves.searchMoves.size(), 2u);
   EXPECT_EQ(MoveName(moves.searchMoves[1]), "b2e2");
   EXPECT_EQ(moves.depth, 3);
   EXPECT_TRUE(moves.ponder);
 
   // A clock below zero has no time left; a depth above the deepest is held to it.
-  const GoCommand odd = ParseGo(SplitWords("go wtime -40 depth 99 movetime x infinite"));
+  const GoLimits odd = ParseGo(SplitWords("go wtime -40 depth 99 movetime x infinite"));
   EXPECT_EQ(odd.time[RED], 0);
   EXPECT_EQ(odd.depth, kMaxSearchDepth);
   EXPECT_EQ(odd.moveTime, -1);
