@@ -56,6 +56,15 @@ bool FollowLinks(const std::string& path, std::string* target) {
   return false;
 }
 
+// Whether the file's permission bits let this user write it. A read-only file is one whose bits say so,
+// even to the superuser, whom the system would let write it all the same.
+bool WritableByBits(const struct stat& status) {
+  if (geteuid() == status.st_uid) return (status.st_mode & S_IWUSR) != 0;
+  if (getegid() == status.st_gid) return (status.st_mode & S_IWGRP) != 0;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         (geteuid() == 0 || (status.st_mode & S_IWOTH) != 0);
+}
+
 // The permissions a new file gets from the user's umask.
 mode_t NewFileMode() {
   const mode_t mask = umask(022);
@@ -139,8 +148,8 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
       return false;
     }
     // A read-only file stays read-only and unchanged, though its folder would let it be replaced.
-    if (access(target.c_str(), W_OK) != 0) {
-      *error = errno == EACCES || errno == EROFS ? "it is read-only" : SystemReason(errno);
+    if (!WritableByBits(status) || access(target.c_str(), W_OK) != 0) {
+      *error = "it is read-only";
       return false;
     }
     mode = status.st_mode & 07777;

@@ -134,7 +134,7 @@ void CUciEngine::SetOption(const std::string& line, const std::vector<std::strin
       if (chosen == nullptr) {
         std::string list;
         for (const char* allowed : option->values) list += (list.empty() ? "" : ", ") + std::string(allowed);
-        Error(shownName + " takes " + list + ", not '" + value + "'");
+        Error(shownName + " takes " + (option->values.size() == 1 ? "only " : "") + list + ", not '" + value + "'");
         return;
       }
       value = chosen;

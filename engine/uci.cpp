@@ -40,11 +40,6 @@ size_t PlayClientMoves(CGame& game, const std::vector<std::string>& words, size_
   return played;
 }
 
-// The words of a command that act at once, whatever the command loop is doing.
-bool ActsAtOnce(const std::string& command) {
-  return command == "isready" || command == "stop" || command == "quit";
-}
-
 }  // namespace
 
 CUciEngine::CUciEngine(std::istream& in, std::ostream& out)
@@ -94,7 +89,29 @@ void CUciEngine::EndSearchBefore(const std::string& command) {
     }
     m_search->Stop();
   }
+  // While this command waits, isready is answered at once: those read already, and those still to come.
+  int readyQueued = 0;
+  {
+    const std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_waitingForSearch = true;
+    for (auto line = m_queue.begin(); line != m_queue.end();) {
+      const std::vector<std::string> words = SplitWords(*line);
+      if (!words.empty() && words[0] == "isready") {
+        line = m_queue.erase(line);
+        ++readyQueued;
+      } else {
+        ++line;
+      }
+    }
+  }
+  if (readyQueued > 0) {
+    const std::lock_guard<std::mutex> lock(m_outMutex);
+    for (int i = 0; i < readyQueued; ++i) m_out << "readyok\n";
+    Flush();
+  }
   m_search->Wait();
+  const std::lock_guard<std::mutex> lock(m_queueMutex);
+  m_waitingForSearch = false;
 }
 
 void CUciEngine::Run() {
@@ -141,27 +158,27 @@ void CUciEngine::ReadCommands() {
       m_firstCommandRead = true;
       if (command == "ucci") m_dialect = Dialect::UCCI;
     }
-    if (ActsAtOnce(command)) {
-      if (command == "isready") {
-        const std::lock_guard<std::mutex> lock(m_outMutex);
-        m_out << "readyok\n";
-        Flush();
-        continue;
-      }
+    if (command == "stop" || command == "quit") {
       if (command == "quit") m_quitRead = true;
       // A stop also goes to the queue, for a search that a go read before it has not started yet.
       m_search->Stop();
     }
     {
-      const std::lock_guard<std::mutex> lock(m_queueMutex);
+      std::unique_lock<std::mutex> lock(m_queueMutex);
+      if (command == "isready" && m_waitingForSearch) {
+        // The command loop waits for a search: isready is answered now, not after it.
+        lock.unlock();
+        const std::lock_guard<std::mutex> outLock(m_outMutex);
+        m_out << "readyok\n";
+        Flush();
+        continue;
+      }
       m_queue.push_back(line);
     }
     m_queueReady.notify_one();
     if (command == "quit") return;
   }
-  // The client has gone: what it sent is still carried out, but no search waits.
-  m_quitRead = true;
-  m_search->Stop();
+  // The client has gone: what it sent is still carried out in order, then a running search is stopped.
   {
     const std::lock_guard<std::mutex> lock(m_queueMutex);
     m_inputEnded = true;

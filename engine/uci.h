@@ -88,7 +88,8 @@ class CUciEngine {
   // ---- the command loop (uci.cpp) ----
   // Reads one line into *line; false at the end of the input. *tooLong is set when the line was cut.
   bool ReadLine(std::string* line, bool* tooLong);
-  // The reader thread: answers isready at once, acts on stop and quit at once, queues the rest.
+  // The reader thread: acts on stop and quit at once, answers isready at once while the command loop
+  // waits for a search, and queues every command for the loop in the order read.
   void ReadCommands();
   // Ends a running search at once, as quit and the end of the input do; its bestmove is written.
   void StopSearch();
@@ -156,6 +157,8 @@ class CUciEngine {
   std::condition_variable m_queueReady;
   std::deque<std::string> m_queue;
   bool m_inputEnded = false;
+  // The command loop waits for a search to end before a command that needs the game.
+  bool m_waitingForSearch = false;
   // Read quit (or the end of the input): every search from now on is stopped at once.
   std::atomic<bool> m_quitRead{false};
 

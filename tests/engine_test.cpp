@@ -72,15 +72,19 @@ class EngineFiles : public ::testing::Test {
 
 TEST(Engine, AnswersUciAndIsready) {
   const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\nquit\n"));
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
-  EXPECT_EQ(lines[0], std::string("id name NARDU ") + kNarduVersion) << "the project's version";
-  EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
-  EXPECT_EQ(lines[2], "option name OwnBook type check default true");
-  EXPECT_EQ(lines[3], "option name BookFile type string default BOOK.DAT");
-  EXPECT_EQ(lines[4], "option name UCI_Variant type combo default xiangqi var xiangqi");
-  EXPECT_EQ(lines[5], "uciok");
-  EXPECT_EQ(lines[6], "readyok");
+  const std::vector<std::string> expected = {
+      std::string("id name NARDU ") + kNarduVersion,
+      "id author the NARDU developers",
+      "option name OwnBook type check default true",
+      "option name BookFile type string default BOOK.DAT",
+      "option name UCI_Variant type combo default xiangqi var xiangqi",
+      "option name Ponder type check default false",
+      "option name Move Overhead type spin default 50 min 0 max 5000",
+      "option name Coordinates type combo default 0-9 var 0-9 var 1-10",
+      "uciok",
+      "readyok",
+  };
+  EXPECT_EQ(lines, expected);
 }
 
 TEST_F(EngineFiles, GoAnswersFromTheBookOnlyForGamesFromTheStart) {
@@ -256,7 +260,7 @@ TEST(Engine, EvalAndDisplay) {
   EXPECT_TRUE(Contains(output, " 0  R N B A K A B N R\n")) << output;
   EXPECT_TRUE(Contains(output, " 2  . C . . C . . . .\n")) << output;
   EXPECT_TRUE(
-      Contains(output, "Fen: rnbakab1r/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 0 1\n"))
+      Contains(output, "Fen: rnbakab1r/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 0 2\n"))
       << output;
   EXPECT_TRUE(Contains(output, "Side to move: red\n")) << output;
   EXPECT_TRUE(Contains(output, "Moves played: 2\n")) << output;
@@ -298,10 +302,10 @@ TEST_F(EngineFiles, ARefusedSavedGameLeavesTheGameAlone) {
 TEST_F(EngineFiles, AFailedSaveKeepsTheOldFile) {
   const std::string path = PathOf("kept.nrd");
   WriteFile("kept.nrd", "old");
-  // The temporary file cannot be made when a folder of that name is in the way.
-  fs::create_directories(path + ".tmp");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string output = RunEngine("position startpos\nsavegame " + path + "\n");
-  EXPECT_TRUE(Contains(output, "info string error: cannot write")) << output;
+  EXPECT_TRUE(Contains(output, "info string error: cannot save " + path + ": it is read-only; the file is unchanged"))
+      << output;
   std::ifstream in(path);
   std::string content;
   in >> content;
@@ -334,8 +338,8 @@ TEST(Engine, BadInputGetsAnErrorAndLeavesTheGameAlone) {
       {"setoption name BookFile", "BookFile needs a value"},
       {"loadgame", "loadgame needs a file path"},
       {"savegame   ", "savegame needs a file path"},
-      {"loadgame /nonexistent/folder/game.nrd", "cannot open /nonexistent/folder/game.nrd"},
-      {"savegame /nonexistent/folder/game.nrd", "cannot write /nonexistent/folder/game.nrd.tmp"},
+      {"loadgame /nonexistent/folder/game.nrd", "cannot load /nonexistent/folder/game.nrd: there is no such file"},
+      {"savegame /nonexistent/folder/game.nrd", "cannot save /nonexistent/folder/game.nrd: cannot create"},
   };
   for (const Case& c : cases) {
     const std::string output =
