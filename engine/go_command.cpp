@@ -82,11 +82,11 @@ GoCommand ParseGo(const std::vector<std::string>& words) {
     } else if (word == "depth") {
       if (!ParseNumber(value, &count) || count < 1) {
         go.notes.push_back("error: go depth " + std::string(hasValue ? "takes" : "needs") +
-                           " a number from 1 to " + std::to_string(kMaxSearchDepth) + quoted + "; skipped");
-      } else if (count > kMaxSearchDepth) {
-        go.notes.push_back("depth " + value + " is held to " + std::to_string(kMaxSearchDepth) +
+                           " a number from 1 to " + std::to_string(kMaxModernDepth) + quoted + "; skipped");
+      } else if (count > kMaxModernDepth) {
+        go.notes.push_back("depth " + value + " is held to " + std::to_string(kMaxModernDepth) +
                            ", the deepest the search takes");
-        go.depth = kMaxSearchDepth;
+        go.depth = kMaxModernDepth;
       } else {
         go.depth = static_cast<int>(count);
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,8 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-CSearchThread::CSearchThread(std::ostream& out, std::mutex& outMutex) : m_out(out), m_outMutex(outMutex) {}
+CSearchThread::CSearchThread(std::ostream& out, std::mutex& outMutex)
+    : m_out(out), m_outMutex(outMutex), m_modern(std::make_unique<CModernSearch>()) {}
 
 CSearchThread::~CSearchThread() {
   Stop();
@@ -78,7 +80,9 @@ void CSearchThread::Run(CGame& game) {
   m_limits.rootMoves = m_job.rootMoves.data();
   m_limits.rootMoveCount = static_cast<int>(m_job.rootMoves.size());
 
-  if (m_job.searchable) {
+  if (m_job.searchable && m_job.style == SearchStyle::MODERN) {
+    RunModern(game);
+  } else if (m_job.searchable) {
     // A pondering search keeps its own depth for after ponderhit.
     const int deepest = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
     game.Think(static_cast<int16_t>(deepest), m_job.useBook, report, &m_limits);
@@ -93,6 +97,61 @@ void CSearchThread::Run(CGame& game) {
   }
   Write("bestmove " + MoveName(game.m_bestMove));
   m_searching = false;
+}
+
+void CSearchThread::RunModern(CGame& game) {
+  if (m_job.useBook) {
+    game.LoadSearchBoard();
+    if (game.ProbeBook()) {
+      Write("info string book move");
+      return;
+    }
+  }
+  // The Modern search uses the move of an iteration cut short, so it may search until its time is up:
+  // a clock's share of the time is where it is cut.
+  if (m_job.time.soft >= 0) m_job.time.hard = m_job.time.soft;
+  SearchRequest request;
+  request.maxDepth = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
+  request.start = m_job.start;
+  request.rootMoves = m_job.rootMoves;
+  request.shouldStop = [this](uint64_t nodes) { return nodes >= m_limits.maxNodes || ShouldAbort(nodes); };
+  request.startNext = [this](const SearchInfo& iteration) { return StartNextModern(iteration); };
+  const SearchResult result =
+      m_modern->Think(game, request, [this](const SearchInfo& info) { ReportModern(info); });
+  game.m_bestMove = result.bestMove;
+}
+
+void CSearchThread::ReportModern(const SearchInfo& info) {
+  std::ostringstream line;
+  line << "info depth " << info.depth;
+  if (info.kind == SearchInfo::PROGRESS) {
+    line << " currmove " << MoveName(info.currentMove) << " currmovenumber " << info.currentMoveNumber;
+  } else {
+    if (info.depth > 0) line << " seldepth " << info.selDepth;
+    if (info.IsMate()) {
+      line << " score mate " << info.MateMoves();
+    } else {
+      line << " score cp " << info.score;
+    }
+  }
+  if (info.depth > 0) {
+    line << " nodes " << info.nodes << " nps " << NodesPerSecond(info.nodes, info.microseconds) << " time "
+         << info.microseconds / 1000;
+  }
+  if (info.kind == SearchInfo::ITERATION && info.pvLength > 0) {
+    line << " pv";
+    for (int i = 0; i < info.pvLength; ++i) line << ' ' << MoveName(info.pv[i]);
+  }
+  Write(line.str());
+}
+
+bool CSearchThread::StartNextModern(const SearchInfo& iteration) {
+  m_finishedDepth = iteration.depth;
+  if (m_stop) return false;
+  LimitNodesFromPonderHit(iteration.nodes);
+  if (m_job.infinite || m_pondering) return true;
+  // The time and the node limit cut the search where they end; only the depth ends it here.
+  return iteration.depth < m_job.depth;
 }
 
 void CSearchThread::LimitNodesFromPonderHit(uint64_t nodes) {

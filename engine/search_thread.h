@@ -7,15 +7,21 @@
 #include <condition_variable>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/clock.h"
 #include "rules/game.h"
+#include "search/modern_search.h"
+
+// The searches a client can choose with the Style option: the Modern search, or the program's own.
+enum class SearchStyle { MODERN, CLASSIC };
 
 // One search as the go command asked for it, worked out on the command loop's thread.
 struct SearchJob {
+  SearchStyle style = SearchStyle::MODERN;
   int depth = kSearchDepth;  // the deepest iteration of the search once it is not pondering
   bool useBook = false;
   bool searchable = true;  // false: nothing is searched and the answer is (none)
@@ -51,12 +57,18 @@ class CSearchThread {
   void PonderHit();
   // Waits until the search has written its bestmove.
   void Wait();
+  // The Modern search and its memory (the transposition table), kept from one search to the next; only
+  // while no search runs.
+  CModernSearch& Modern() { return *m_modern; }
 
  private:
   void Run(CGame& game);
+  void RunModern(CGame& game);
+  void ReportModern(const SearchInfo& info);
   // Asked by the search as it runs, nodes being its moves so far.
   bool ShouldAbort(uint64_t nodes);
   bool StartNext(const SearchIteration& iteration);
+  bool StartNextModern(const SearchInfo& iteration);
   // Once a pondering search sees ponderhit, its node limit counts from there: it may make that many
   // moves more, and is cut when it has.
   void LimitNodesFromPonderHit(uint64_t nodes);
@@ -82,4 +94,5 @@ class CSearchThread {
   // The limits the running search is given; its node limit is set at ponderhit for a pondering search.
   SearchLimits m_limits;
   bool m_nodesLimited = false;
+  std::unique_ptr<CModernSearch> m_modern;
 };

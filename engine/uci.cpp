@@ -1,5 +1,6 @@
 #include "engine/uci.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -202,6 +203,9 @@ void CUciEngine::Uci() {
   m_out << "option name OwnBook type check default true\n";
   m_out << "option name BookFile type string default BOOK.DAT\n";
   m_out << "option name UCI_Variant type combo default xiangqi var xiangqi\n";
+  m_out << "option name Style type combo default Modern var Modern var Classic\n";
+  m_out << "option name Hash type spin default " << CTranspositionTable::kDefaultMegabytes << " min "
+        << CTranspositionTable::kLeastMegabytes << " max " << CTranspositionTable::kMostMegabytes << '\n';
   m_out << "uciok\n";
 }
 
@@ -229,6 +233,27 @@ void CUciEngine::SetOption(const std::string& line, const std::vector<std::strin
   } else if (option == "uci_variant") {
     // Xiangqi is the one variant there is.
     if (Lower(value) != "xiangqi") Error("UCI_Variant takes only xiangqi, not '" + value + "'");
+  } else if (option == "style") {
+    const std::string style = Lower(value);
+    if (style == "modern") {
+      m_style = SearchStyle::MODERN;
+    } else if (style == "classic") {
+      m_style = SearchStyle::CLASSIC;
+    } else {
+      Error("Style takes the value Modern or Classic, not '" + value + "'");
+    }
+  } else if (option == "hash") {
+    uint64_t megabytes = 0;
+    const std::string digits = Lower(value);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos ||
+        (megabytes = std::stoull(digits)) < CTranspositionTable::kLeastMegabytes ||
+        megabytes > CTranspositionTable::kMostMegabytes) {
+      Error("Hash takes a number of MiB from " + std::to_string(CTranspositionTable::kLeastMegabytes) +
+            " to " + std::to_string(CTranspositionTable::kMostMegabytes) + ", not '" + value + "'");
+    } else if (!m_search->Modern().SetHashMegabytes(megabytes)) {
+      Error("no memory for a Hash of " + digits + " MiB; it stays at " +
+            std::to_string(m_search->Modern().HashMegabytes()) + " MiB");
+    }
   } else if (option == "bookfile") {
     if (!hasValue) {
       Error("BookFile needs a value");
@@ -253,6 +278,7 @@ void CUciEngine::NewGameObject() {
   m_game = std::make_unique<CGame>();
   m_game->NewGame();
   m_fenGame = false;
+  m_search->Modern().Clear();
 }
 
 void CUciEngine::Position(const std::vector<std::string>& words) {
@@ -349,9 +375,15 @@ void CUciEngine::StartSearch(const GoCommand& go) {
   // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go,
   // or one with only the other side's clock, is the program's own search.
   const bool bounded = go.HasClockFor(game.m_side) || go.nodes > 0 || go.infinite;
-  job.depth = go.depth > 0 ? go.depth : bounded ? kMaxSearchDepth : kSearchDepth;
+  job.style = m_style;
+  const int deepest = m_style == SearchStyle::CLASSIC ? kMaxSearchDepth : kMaxModernDepth;
+  if (go.depth > deepest) {
+    m_out << "info string depth " << go.depth << " is held to " << deepest
+          << ", the deepest the Classic search takes\n";
+  }
+  job.depth = go.depth > 0 ? std::min(go.depth, deepest) : bounded ? deepest : kSearchDepth;
   // Pondering deepens as far as the search goes, unless the depth is given.
-  if (go.depth > 0) job.ponderDepth = go.depth;
+  job.ponderDepth = go.depth > 0 ? job.depth : deepest;
   job.time = PlanTime(go, game.m_side);
   job.maxNodes = go.nodes;
   if (job.searchable) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/search_thread.h"
 #include "rules/game.h"
 
 class CSearchThread;
@@ -81,6 +82,7 @@ class CUciEngine {
   std::mutex m_outMutex;
   std::unique_ptr<CGame> m_game;
   bool m_ownBook = true;
+  SearchStyle m_style = SearchStyle::MODERN;
   // The position was set from a FEN other than the start: the book's lines do not apply to it.
   bool m_fenGame = false;
   // Declared after the game: it is destroyed first, ending its search before the game goes.
