@@ -114,6 +114,7 @@ void CSearchThread::RunModern(CGame& game) {
   request.maxDepth = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
   request.start = m_job.start;
   request.rootMoves = m_job.rootMoves;
+  request.maxNodes = m_limits.maxNodes;
   request.shouldStop = [this](uint64_t nodes) { return nodes >= m_limits.maxNodes || ShouldAbort(nodes); };
   request.startNext = [this](const SearchInfo& iteration) { return StartNextModern(iteration); };
   const SearchResult result =

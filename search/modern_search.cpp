@@ -106,7 +106,7 @@ void CModernSearch::UnmakeNullMove() {
 bool CModernSearch::CountNodeAndPoll() {
   ++m_nodes;
   if (m_nodes < m_pollAt) return false;
-  m_pollAt = m_nodes + kPollInterval;
+  m_pollAt = std::min(m_nodes + kPollInterval, std::max(m_request->maxNodes, m_nodes + 1));
   if (m_stoppable &&
       (m_nodes >= m_request->maxNodes || (m_request->shouldStop && m_request->shouldStop(m_nodes)))) {
     m_stopped = true;

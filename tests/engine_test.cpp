@@ -72,15 +72,17 @@ class EngineFiles : public ::testing::Test {
 
 TEST(Engine, AnswersUciAndIsready) {
   const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\nquit\n"));
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
   EXPECT_EQ(lines[0], std::string("id name NARDU ") + kNarduVersion) << "the project's version";
   EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
   EXPECT_EQ(lines[2], "option name OwnBook type check default true");
   EXPECT_EQ(lines[3], "option name BookFile type string default BOOK.DAT");
   EXPECT_EQ(lines[4], "option name UCI_Variant type combo default xiangqi var xiangqi");
-  EXPECT_EQ(lines[5], "uciok");
-  EXPECT_EQ(lines[6], "readyok");
+  EXPECT_EQ(lines[5], "option name Style type combo default Modern var Modern var Classic");
+  EXPECT_EQ(lines[6], "option name Hash type spin default 16 min 1 max 1024");
+  EXPECT_EQ(lines[7], "uciok");
+  EXPECT_EQ(lines[8], "readyok");
 }
 
 TEST_F(EngineFiles, GoAnswersFromTheBookOnlyForGamesFromTheStart) {
@@ -125,9 +127,10 @@ TEST_F(EngineFiles, AMissingBookIsReported) {
 }
 
 TEST(Engine, GoDepthSearchesEveryIterationAndAnswersALegalMove) {
-  // d waits for the search; the end of the input would stop it.
-  const std::string output =
-      RunEngine("setoption name OwnBook value false\nposition startpos\ngo depth 4\nd\n");
+  // d waits for the search; the end of the input would stop it. The Classic search's lines.
+  const std::string output = RunEngine(
+      "setoption name OwnBook value false\nsetoption name Style value Classic\nposition startpos\ngo depth "
+      "4\nd\n");
   const std::vector<std::string> infos = LinesStartingWith(output, "info depth");
   ASSERT_EQ(infos.size(), 4u) << output;
   uint64_t previousNodes = 0;
@@ -177,6 +180,7 @@ TEST(Engine, PositionKeepsTheSearchMemoryAndUcinewgameClearsIt) {
   };
   EXPECT_EQ(remembered(), 0);
   engine.Execute("setoption name OwnBook value false");
+  engine.Execute("setoption name Style value Classic");
   engine.Execute("position startpos moves h2e2 h9g7 h0g2 i9h9");
   engine.Execute("go depth 3");
   const int afterSearch = remembered();
@@ -330,7 +334,7 @@ TEST(Engine, BadInputGetsAnErrorAndLeavesTheGameAlone) {
       {"setoption", "setoption needs"},
       {"setoption name OwnBook value maybe", "OwnBook takes the value true or false, not 'maybe'"},
       {"setoption name OwnBook", "OwnBook takes the value true or false"},
-      {"setoption name Hash value 16", "unknown option Hash"},
+      {"setoption name Contempt value 16", "unknown option Contempt"},
       {"setoption name BookFile", "BookFile needs a value"},
       {"loadgame", "loadgame needs a file path"},
       {"savegame   ", "savegame needs a file path"},
