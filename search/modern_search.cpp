@@ -214,6 +214,7 @@ SearchResult CModernSearch::Think(CGame& game, const SearchRequest& request,
   m_currentRootMove = kNoMove;
   m_currentRootNumber = 0;
   m_pvLength[0] = 0;
+  m_table.Allocate();
   m_table.NewSearch();
   for (auto& killers : m_killers) killers[0] = killers[1] = kNoMove;
   for (auto& bySide : m_history)
@@ -243,6 +244,7 @@ SearchResult CModernSearch::Think(CGame& game, const SearchRequest& request,
     // Nothing to play: mated now (a game at its longest length is drawn, which the caller says).
     result.score = game.m_moveCount < kMaxGameMoves ? -kMateScore : 0;
     Report(SearchInfo::ITERATION, 0, result.score);
+    result.nodes = m_nodes;
     return result;
   }
 
@@ -289,6 +291,7 @@ SearchResult CModernSearch::Think(CGame& game, const SearchRequest& request,
     if (request.startNext && !request.startNext(finished)) break;
   }
   game.ResetPly();
+  result.nodes = m_nodes;
   return result;
 }
 

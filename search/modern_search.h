@@ -67,7 +67,8 @@ struct SearchResult {
   Move bestMove = kNoMove;    // none when the side to move has no move
   Move ponderMove = kNoMove;  // the reply the search expects, when it has one
   int score = 0;
-  int depth = 0;  // the deepest iteration whose move is the result
+  int depth = 0;       // the deepest iteration whose move is the result
+  uint64_t nodes = 0;  // the moves the search made
 };
 
 class CModernSearch {
@@ -76,8 +77,8 @@ class CModernSearch {
   CModernSearch(const CModernSearch&) = delete;
   CModernSearch& operator=(const CModernSearch&) = delete;
 
-  // The transposition table's size in MiB (held to its range); false when it could not be allocated, and
-  // the table is as it was.
+  // The transposition table's size in MiB (held to its range), allocated at once; false when that memory
+  // cannot be had, and the table is as it was. Without it the first search allocates the default size.
   bool SetHashMegabytes(size_t megabytes) { return m_table.Resize(megabytes); }
   size_t HashMegabytes() const { return m_table.Megabytes(); }
   // Forgets what earlier searches learnt: for a new game.

@@ -24,6 +24,7 @@ bool CTranspositionTable::Resize(size_t megabytes) {
     return false;
   }
   m_mask = count - 1;
+  m_megabytes = megabytes;
   return true;
 }
 

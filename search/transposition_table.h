@@ -70,12 +70,17 @@ class CTranspositionTable {
   static constexpr size_t kLeastMegabytes = 1;
   static constexpr size_t kMostMegabytes = 1024;
 
-  CTranspositionTable() { Resize(kDefaultMegabytes); }
+  // The table is allocated at its first use (Allocate), so that a program that never searches with it
+  // never holds its memory; until then it has one entry.
+  CTranspositionTable() : m_entries(1) {}
 
   // Allocates the largest power of two of entries within that many MiB, all empty. False, and the table
   // as it was, when the memory cannot be had.
   bool Resize(size_t megabytes);
-  size_t Megabytes() const { return m_entries.size() * sizeof(TableEntry) >> 20; }
+  // Allocates the table at its default size if it has not been allocated yet; false when the memory
+  // cannot be had (the table then keeps its one entry and still works, only without memory).
+  bool Allocate() { return m_entries.size() > 1 || Resize(m_megabytes); }
+  size_t Megabytes() const { return m_megabytes; }
   void Clear();
   // A new search: entries of the earlier ones give way first.
   void NewSearch() { ++m_generation; }
@@ -90,5 +95,6 @@ class CTranspositionTable {
  private:
   std::vector<TableEntry> m_entries;
   uint64_t m_mask = 0;
+  size_t m_megabytes = kDefaultMegabytes;
   uint8_t m_generation = 0;
 };
