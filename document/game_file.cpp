@@ -87,7 +87,8 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes, std::string* error) {
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes,
+                     std::string* error) {
   // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {

@@ -16,7 +16,8 @@ inline constexpr size_t kLongestSavedGame = 8 + 2 * kSquareCount + 8 * kMaxGameM
 // Reads the whole file into *bytes. Refused, with the reason in *error: a path that is not there or
 // cannot be opened, a folder, a FIFO, a device or a socket (checked on the opened file, which is opened
 // without waiting for a writer), and a file longer than maxBytes.
-bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes, std::string* error);
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes,
+                     std::string* error);
 
 // Replaces the file at path by the bytes, as an editor saves:
 // 1. A symbolic link is followed: the file it names is replaced, and the link stays.

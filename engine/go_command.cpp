@@ -30,9 +30,9 @@ bool IsUcciTimeWord(const std::string& word) {
 }
 
 bool IsGoWord(const std::string& word) {
-  for (const char* known :
-       {"depth", "perft", "movetime", "wtime", "btime", "winc", "binc", "movestogo", "nodes", "mate", "infinite",
-        "ponder", "searchmoves", "draw", "time", "increment", "opptime", "oppmovestogo", "oppincrement"}) {
+  for (const char* known : {"depth", "perft", "movetime", "wtime", "btime", "winc", "binc", "movestogo",
+                            "nodes", "mate", "infinite", "ponder", "searchmoves", "draw", "time", "increment",
+                            "opptime", "oppmovestogo", "oppincrement"}) {
     if (word == known) return true;
   }
   return false;

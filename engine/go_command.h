@@ -13,6 +13,9 @@
 // The protocol the client speaks: UCI, or UCCI from the moment its first command is ucci.
 enum class Dialect { UCI, UCCI };
 
+// The searches a client can choose with the Style option: the Modern search, or the program's own.
+enum class SearchStyle { MODERN, CLASSIC };
+
 // The depths that go perft takes.
 inline constexpr int kMaxPerftDepth = 8;
 
@@ -25,8 +28,8 @@ struct TimeBudget {
 
 // How the words of a go command are read.
 struct GoSyntax {
-  int sideToMove = RED;  // whose clock UCCI's time and increment are
-  int deepest = kMaxSearchDepth;  // a deeper depth is held to this
+  int sideToMove = RED;           // whose clock UCCI's time and increment are
+  int deepest = kMaxModernDepth;  // a deeper depth is held to this
   bool millisecondTimes = false;  // UCCI's times in milliseconds (usemillisec) instead of seconds
   Coordinates coordinates = Coordinates::RANKS_0_TO_9;
 };
@@ -52,6 +55,7 @@ struct GoLimits {
 
   // ---- what the engine makes of it for the position (CUciEngine::StartSearch) ----
   std::chrono::steady_clock::time_point start;  // when go was read
+  SearchStyle style = SearchStyle::MODERN;
   int deepestIteration = kSearchDepth;  // the deepest iteration once the search is not pondering
   int ponderDepth = kMaxSearchDepth;    // the deepest iteration while pondering
   TimeBudget budget;

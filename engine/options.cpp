@@ -2,7 +2,17 @@
 #include <charconv>
 
 #include "book/opening_book.h"
+#include "engine/search_thread.h"
 #include "engine/uci.h"
+#include "search/transposition_table.h"
+
+namespace {
+
+// The table's default size as the listings show it.
+const std::string kHashDefaultText = std::to_string(CTranspositionTable::kDefaultMegabytes);
+const char* const kHashDefault = kHashDefaultText.c_str();
+
+}  // namespace
 
 std::span<const EngineOption> CUciEngine::Options() {
   using O = EngineOption;
@@ -11,9 +21,26 @@ std::span<const EngineOption> CUciEngine::Options() {
       {"BookFile", "bookfiles", O::STRING, O::BOTH, "BOOK.DAT", 0, 0, {}, &CUciEngine::ApplyBookFile},
       // Adapters such as uci2wb learn from it that the engine plays Xiangqi.
       {"UCI_Variant", "", O::COMBO, O::UCI_ONLY, "xiangqi", 0, 0, {"xiangqi"}, &CUciEngine::ApplyVariant},
+      {"Style", "style", O::COMBO, O::BOTH, "Modern", 0, 0, {"Modern", "Classic"}, &CUciEngine::ApplyStyle},
+      {"Hash",
+       "hashsize",
+       O::SPIN,
+       O::BOTH,
+       kHashDefault,
+       CTranspositionTable::kLeastMegabytes,
+       CTranspositionTable::kMostMegabytes,
+       {},
+       &CUciEngine::ApplyHash},
       {"Ponder", "ponder", O::CHECK, O::BOTH, "false", 0, 0, {}, &CUciEngine::ApplyPonder},
       {"Move Overhead", "moveoverhead", O::SPIN, O::BOTH, "50", 0, 5000, {}, &CUciEngine::ApplyMoveOverhead},
-      {"Coordinates", "coordinates", O::COMBO, O::BOTH, "0-9", 0, 0, {"0-9", "1-10"},
+      {"Coordinates",
+       "coordinates",
+       O::COMBO,
+       O::BOTH,
+       "0-9",
+       0,
+       0,
+       {"0-9", "1-10"},
        &CUciEngine::ApplyCoordinates},
       {"", "usemillisec", O::CHECK, O::UCCI_ONLY, "false", 0, 0, {}, &CUciEngine::ApplyMillisecondTimes},
       {"", "newgame", O::BUTTON, O::UCCI_ONLY, "", 0, 0, {}, &CUciEngine::ApplyNewGame},
@@ -47,7 +74,8 @@ bool ShownIn(const EngineOption& option, Dialect dialect) {
 // The option's line in the listing of the dialect.
 std::string OptionLine(const EngineOption& option, Dialect dialect) {
   const bool ucci = dialect == Dialect::UCCI;
-  std::string line = std::string("option ") + (ucci ? option.ucciName : std::string("name ") + option.uciName);
+  std::string line =
+      std::string("option ") + (ucci ? option.ucciName : std::string("name ") + option.uciName);
   line += std::string(" type ") + TypeName(option.type);
   if (option.type == EngineOption::BUTTON) return line;
   const std::string defaultPart = std::string(" default ") + option.defaultValue;
@@ -63,7 +91,8 @@ std::string OptionLine(const EngineOption& option, Dialect dialect) {
 const EngineOption* FindOption(const std::string& name) {
   const std::string wanted = Lower(name);
   for (const EngineOption& option : CUciEngine::Options()) {
-    if ((*option.uciName && Lower(option.uciName) == wanted) || (*option.ucciName && option.ucciName == wanted))
+    if ((*option.uciName && Lower(option.uciName) == wanted) ||
+        (*option.ucciName && option.ucciName == wanted))
       return &option;
   }
   return nullptr;
@@ -102,7 +131,8 @@ void CUciEngine::SetOption(const std::string& line, const std::vector<std::strin
     Error("unknown option " + name);
     return;
   }
-  const std::string shownName = m_dialect == Dialect::UCCI && *option->ucciName ? option->ucciName : option->uciName;
+  const std::string shownName =
+      m_dialect == Dialect::UCCI && *option->ucciName ? option->ucciName : option->uciName;
   switch (option->type) {
     case EngineOption::BUTTON:
       break;
@@ -134,7 +164,8 @@ void CUciEngine::SetOption(const std::string& line, const std::vector<std::strin
       if (chosen == nullptr) {
         std::string list;
         for (const char* allowed : option->values) list += (list.empty() ? "" : ", ") + std::string(allowed);
-        Error(shownName + " takes " + (option->values.size() == 1 ? "only " : "") + list + ", not '" + value + "'");
+        Error(shownName + " takes " + (option->values.size() == 1 ? "only " : "") + list + ", not '" + value +
+              "'");
         return;
       }
       value = chosen;
@@ -165,6 +196,19 @@ void CUciEngine::ApplyBookFile(const std::string& value) {
     Error("no book lines could be read from " + shown);
   }
   // The game lines are kept only while a book is loaded: set the position again to follow the book.
+}
+
+void CUciEngine::ApplyStyle(const std::string& value) {
+  m_settings.style = value == "Classic" ? SearchStyle::CLASSIC : SearchStyle::MODERN;
+}
+
+void CUciEngine::ApplyHash(const std::string& value) {
+  size_t megabytes = 0;
+  std::from_chars(value.data(), value.data() + value.size(), megabytes);
+  if (!m_search->Modern().SetHashMegabytes(megabytes)) {
+    Error("no memory for a Hash of " + value + " MiB; it stays at " +
+          std::to_string(m_search->Modern().HashMegabytes()) + " MiB");
+  }
 }
 
 void CUciEngine::ApplyVariant(const std::string&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -15,7 +16,8 @@ constexpr int kPerftStoppableDepth = 4;
 
 }  // namespace
 
-CSearchThread::CSearchThread(std::ostream& out, std::mutex& outMutex) : m_out(out), m_outMutex(outMutex) {}
+CSearchThread::CSearchThread(std::ostream& out, std::mutex& outMutex)
+    : m_out(out), m_outMutex(outMutex), m_modern(std::make_unique<CModernSearch>()) {}
 
 CSearchThread::~CSearchThread() {
   Stop();
@@ -34,6 +36,9 @@ void CSearchThread::Start(CGame& game, GoLimits limits, const AnswerFormat& form
   m_lastIterationNodes = 0;
   m_finishedDepth = 0;
   m_nodesLimited = false;
+  m_ponderMove = kNoMove;
+  m_lastScore = 0;
+  m_scored = false;
   m_searching = true;
   m_thread = std::thread([this, &game] { Run(game); });
 }
@@ -89,21 +94,24 @@ std::string CSearchThread::InfoLine(const SearchIteration& iteration) const {
   return line;
 }
 
-std::string CSearchThread::BestMoveLine(const CGame& game, int16_t score) const {
+std::string CSearchThread::BestMoveLine(const CGame& game) const {
   const bool hasMove = game.m_bestMove.from >= 0;
   if (m_format.dialect == Dialect::UCCI && !hasMove) return "nobestmove";
   std::string line = "bestmove " + MoveText(game.m_bestMove, m_format.coordinates);
+  if (hasMove && m_format.ponderMove && m_ponderMove.from >= 0)
+    line += " ponder " + MoveText(m_ponderMove, m_format.coordinates);
   // A draw offered by the other side is taken when the search sees this side worse off.
-  if (m_format.dialect == Dialect::UCCI && hasMove && m_drawOffered.load() && score < 0) line += " draw";
+  if (m_format.dialect == Dialect::UCCI && hasMove && m_drawOffered.load() && m_scored && m_lastScore < 0)
+    line += " draw";
   return line;
 }
 
 void CSearchThread::Run(CGame& game) {
   bool searched = false;
-  int16_t lastScore = 0;
   auto report = [&](const SearchIteration& iteration) {
     searched = true;
-    lastScore = iteration.score;
+    m_scored = true;
+    m_lastScore = iteration.score;
     Write(InfoLine(iteration));
   };
   m_searchLimits = SearchLimits{};
@@ -114,10 +122,12 @@ void CSearchThread::Run(CGame& game) {
   m_searchLimits.rootMoves = m_limits.rootMoves.data();
   m_searchLimits.rootMoveCount = static_cast<int>(m_limits.rootMoves.size());
 
-  if (m_limits.searchable) {
+  if (m_limits.searchable && m_limits.style == SearchStyle::MODERN) {
+    RunModern(game);
+  } else if (m_limits.searchable) {
     // A pondering search keeps its own depth for after ponderhit.
-    const int deepest =
-        m_limits.ponder ? std::max(m_limits.ponderDepth, m_limits.deepestIteration) : m_limits.deepestIteration;
+    const int deepest = m_limits.ponder ? std::max(m_limits.ponderDepth, m_limits.deepestIteration)
+                                        : m_limits.deepestIteration;
     game.Think(static_cast<int16_t>(deepest), m_limits.useBook, report, &m_searchLimits);
     // The book answers without an iteration; it hands out only moves that are legal here.
     if (!searched && game.m_bestMove.from >= 0) Write("info string book move");
@@ -128,8 +138,76 @@ void CSearchThread::Run(CGame& game) {
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     m_wake.wait(lock, [this] { return m_stop || (!m_limits.infinite && !m_pondering); });
   }
-  Write(BestMoveLine(game, searched ? lastScore : 0));
+  Write(BestMoveLine(game));
   m_searching = false;
+}
+
+void CSearchThread::RunModern(CGame& game) {
+  if (m_limits.useBook) {
+    game.LoadSearchBoard();
+    if (game.ProbeBook()) {
+      Write("info string book move");
+      return;
+    }
+  }
+  // The Modern search uses the move of an iteration cut short, so it may search until its time is up:
+  // a clock's share of the time is where it is cut.
+  if (m_limits.budget.soft >= 0) m_limits.budget.hard = m_limits.budget.soft;
+  SearchRequest request;
+  request.maxDepth =
+      m_limits.ponder ? std::max(m_limits.ponderDepth, m_limits.deepestIteration) : m_limits.deepestIteration;
+  request.start = m_limits.start;
+  request.rootMoves = m_limits.rootMoves;
+  request.maxNodes = m_searchLimits.maxNodes;
+  request.shouldStop = [this](uint64_t nodes) {
+    return nodes >= m_searchLimits.maxNodes || ShouldAbort(nodes);
+  };
+  request.startNext = [this](const SearchInfo& iteration) { return StartNextModern(iteration); };
+  const SearchResult result =
+      m_modern->Think(game, request, [this](const SearchInfo& info) { ReportModern(info); });
+  game.m_bestMove = result.bestMove;
+  m_ponderMove = result.ponderMove;
+}
+
+void CSearchThread::ReportModern(const SearchInfo& info) {
+  const bool ucci = m_format.dialect == Dialect::UCCI;
+  std::ostringstream line;
+  line << "info depth " << info.depth;
+  if (info.kind == SearchInfo::PROGRESS) {
+    line << " currmove " << MoveText(info.currentMove, m_format.coordinates) << " currmovenumber "
+         << info.currentMoveNumber;
+  } else {
+    m_scored = true;
+    m_lastScore = info.score;
+    if (info.depth > 0) line << " seldepth " << info.selDepth;
+    // UCCI has no mate form: its clients read a score near the mate score as a mate.
+    if (ucci) {
+      line << " score " << info.score;
+    } else if (info.IsMate()) {
+      line << " score mate " << info.MateMoves();
+    } else {
+      line << " score cp " << info.score;
+    }
+  }
+  if (info.depth > 0) {
+    line << " nodes " << info.nodes;
+    if (!ucci) line << " nps " << NodesPerSecond(info.nodes, info.microseconds);
+    line << " time " << info.microseconds / 1000;
+  }
+  if (info.kind == SearchInfo::ITERATION && info.pvLength > 0) {
+    line << " pv";
+    for (int i = 0; i < info.pvLength; ++i) line << ' ' << MoveText(info.pv[i], m_format.coordinates);
+  }
+  Write(line.str());
+}
+
+bool CSearchThread::StartNextModern(const SearchInfo& iteration) {
+  m_finishedDepth = iteration.depth;
+  if (m_stop) return false;
+  LimitNodesFromPonderHit(iteration.nodes);
+  if (m_limits.infinite || m_pondering) return true;
+  // The time and the node limit cut the search where they end; only the depth ends it here.
+  return iteration.depth < m_limits.deepestIteration;
 }
 
 uint64_t CSearchThread::PerftBelow(CGame& game, int depth, bool* complete) {

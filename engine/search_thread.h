@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "engine/clock.h"
 #include "engine/go_command.h"
 #include "rules/game.h"
+#include "search/modern_search.h"
 
 // How the search thread writes its lines.
 struct AnswerFormat {
@@ -50,9 +52,15 @@ class CSearchThread {
   void PonderHit(bool drawOffered = false);
   // Waits until the search has written its bestmove.
   void Wait();
+  // The Modern search and its memory (the transposition table), kept from one search to the next; only
+  // while no search runs.
+  CModernSearch& Modern() { return *m_modern; }
 
  private:
   void Run(CGame& game);
+  void RunModern(CGame& game);
+  void ReportModern(const SearchInfo& info);
+  bool StartNextModern(const SearchInfo& iteration);
   void RunPerft(CGame& game, int depth);
   // The leaves below the current position, stopping early (with false in *complete) on stop.
   uint64_t PerftBelow(CGame& game, int depth, bool* complete);
@@ -63,7 +71,7 @@ class CSearchThread {
   // moves more, and is cut when it has.
   void LimitNodesFromPonderHit(uint64_t nodes);
   std::string InfoLine(const SearchIteration& iteration) const;
-  std::string BestMoveLine(const CGame& game, int16_t score) const;
+  std::string BestMoveLine(const CGame& game) const;
   void Write(const std::string& line);
 
   std::ostream& m_out;
@@ -88,4 +96,10 @@ class CSearchThread {
   // The limits the running search is given; its node limit is set at ponderhit for a pondering search.
   SearchLimits m_searchLimits;
   bool m_nodesLimited = false;
+  std::unique_ptr<CModernSearch> m_modern;
+  // The reply the last search expects, named after its bestmove when the client wants it.
+  Move m_ponderMove = kNoMove;
+  // The last score of the search, for its side to move; whether one was found.
+  int m_lastScore = 0;
+  bool m_scored = false;
 };

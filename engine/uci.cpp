@@ -311,6 +311,7 @@ void CUciEngine::NewGameObject() {
   m_game = std::make_unique<CGame>();
   m_game->NewGame();
   m_fenGame = false;
+  m_search->Modern().Clear();
   m_firstMoveNumber = 1;
   m_blackMovedFirst = false;
   m_bannedMoves.clear();
@@ -409,6 +410,7 @@ void CUciEngine::Go(const std::vector<std::string>& words) {
   syntax.sideToMove = m_game->m_side;
   syntax.millisecondTimes = m_settings.millisecondTimes;
   syntax.coordinates = m_settings.coordinates;
+  syntax.deepest = m_settings.style == SearchStyle::CLASSIC ? kMaxSearchDepth : kMaxModernDepth;
   GoLimits go = ParseGo(words, syntax);
   go.start = std::chrono::steady_clock::now();
   for (const std::string& note : go.notes) m_out << "info string " << note << '\n';
@@ -434,9 +436,11 @@ void CUciEngine::StartSearch(GoLimits go) {
   // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go,
   // or one with only the other side's clock, is the program's own search.
   const bool bounded = go.HasClockFor(game.m_side) || go.nodes > 0 || go.infinite;
-  go.deepestIteration = go.depth > 0 ? go.depth : bounded ? kMaxSearchDepth : kSearchDepth;
+  go.style = m_settings.style;
+  const int deepest = go.style == SearchStyle::CLASSIC ? kMaxSearchDepth : kMaxModernDepth;
+  go.deepestIteration = go.depth > 0 ? go.depth : bounded ? deepest : kSearchDepth;
   // Pondering deepens as far as the search goes, unless the depth is given.
-  if (go.depth > 0) go.ponderDepth = go.depth;
+  go.ponderDepth = go.depth > 0 ? go.depth : deepest;
   go.budget = PlanTime(go, game.m_side, m_settings.moveOverheadMs);
   if (go.searchable) {
     // The root's moves: the legal searchmoves (all legal moves without any), less the banned moves.
@@ -466,7 +470,8 @@ void CUciEngine::StartSearch(GoLimits go) {
     }
   }
   // Analysis wants the search's lines, and the book knows nothing of a chosen set of root moves.
-  go.useBook = m_settings.ownBook && !m_fenGame && !go.infinite && go.searchMoves.empty() && m_bannedMoves.empty();
+  go.useBook =
+      m_settings.ownBook && !m_fenGame && !go.infinite && go.searchMoves.empty() && m_bannedMoves.empty();
   AnswerFormat format;
   format.dialect = m_dialect;
   format.coordinates = m_settings.coordinates;

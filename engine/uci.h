@@ -42,6 +42,7 @@ struct EngineSettings {
   int64_t moveOverheadMs = 50;
   Coordinates coordinates = Coordinates::RANKS_0_TO_9;
   bool millisecondTimes = false;  // UCCI's usemillisec
+  SearchStyle style = SearchStyle::MODERN;
 };
 
 // One option of the engine, as both listings (uci and ucci) show it and setoption sets it.
@@ -53,9 +54,9 @@ struct EngineOption {
   const char* ucciName;  // UCCI's one-word name
   Type type;
   Dialects dialects;
-  const char* defaultValue;  // "" for a button
-  int64_t min = 0, max = 0;                 // SPIN
-  std::vector<const char*> values = {};     // COMBO, the default among them
+  const char* defaultValue;              // "" for a button
+  int64_t min = 0, max = 0;              // SPIN
+  std::vector<const char*> values = {};  // COMBO, the default among them
   // Takes a value that fits the type: "true"/"false" for CHECK, a number in range for SPIN, one of the
   // values as listed for COMBO, any text for STRING, nothing for BUTTON.
   void (CUciEngine::*apply)(const std::string& value) = nullptr;
@@ -113,6 +114,8 @@ class CUciEngine {
   void ApplyOwnBook(const std::string& value);
   void ApplyBookFile(const std::string& value);
   void ApplyVariant(const std::string& value);
+  void ApplyStyle(const std::string& value);
+  void ApplyHash(const std::string& value);
   void ApplyPonder(const std::string& value);
   void ApplyMoveOverhead(const std::string& value);
   void ApplyCoordinates(const std::string& value);

@@ -37,7 +37,8 @@ std::vector<std::string> WordsOf(const std::string& line) {
 }
 
 // The lines between two of the transcript, the first included, the last not.
-std::vector<std::string> LinesFrom(const CEngineProcess& engine, const std::string& first, const std::string& last) {
+std::vector<std::string> LinesFrom(const CEngineProcess& engine, const std::string& first,
+                                   const std::string& last) {
   std::vector<std::string> lines;
   bool inside = false;
   for (const std::string& line : engine.Transcript()) {
@@ -58,6 +59,8 @@ TEST(Ucci, ASessionFromUcciToBye) {
       "id author the NARDU developers",
       "option usebook type check default true",
       "option bookfiles type string default BOOK.DAT",
+      "option style type combo var Modern var Classic default Modern",
+      "option hashsize type spin min 1 max 1024 default 16",
       "option ponder type check default false",
       "option moveoverhead type spin min 0 max 5000 default 50",
       "option coordinates type combo var 0-9 var 1-10 default 0-9",
@@ -111,8 +114,8 @@ TEST(Ucci, BanmovesDrawsAndNoMove) {
       {"position fen 3k5/9/9/9/9/9/9/9/9/4K4 w", "banmoves e0e1 e0f0", "go depth 3", "nobestmove"},
       // The ban holds for the position it was given for only.
       {"position fen 3k5/9/9/9/9/9/9/9/9/4K4 w",
-       "banmoves e0e1\nposition fen 3k5/9/9/9/9/9/9/9/9/4K4 w moves e0e1 d9d8\nbanmoves e1e0 e1f1", "go depth 3",
-       "bestmove e1e2"},
+       "banmoves e0e1\nposition fen 3k5/9/9/9/9/9/9/9/9/4K4 w moves e0e1 d9d8\nbanmoves e1e0 e1f1",
+       "go depth 3", "bestmove e1e2"},
       // A rook down, with one move: a draw offered is taken.
       {"position fen 3k5/9/9/9/9/9/9/9/r8/4K4 w", "isready", "go draw depth 2", "bestmove e0f0 draw"},
       // Level: the offer is not taken.
@@ -126,7 +129,8 @@ TEST(Ucci, BanmovesDrawsAndNoMove) {
     engine.Send(c.position);
     engine.Send(c.command);
     engine.Send(c.go);
-    const std::string answer = engine.WaitFor(std::string(c.answer).substr(0, 6) == "nobest" ? "nobestmove" : "bestmove");
+    const std::string answer =
+        engine.WaitFor(std::string(c.answer).substr(0, 6) == "nobest" ? "nobestmove" : "bestmove");
     EXPECT_EQ(answer.rfind(c.answer, 0), 0u) << c.command << " / " << c.go << "\n" << engine.TranscriptText();
     if (std::string(c.answer) == "bestmove e0") {
       EXPECT_EQ(answer.find("draw"), std::string::npos) << answer;
@@ -245,11 +249,12 @@ TEST(Coordinates, AListOnlyTheOtherConventionReadsIsNamed) {
   struct Case {
     const char* setting;  // empty: the default, 0-9
     const char* position;
-    const char* hint;     // empty: none
+    const char* hint;  // empty: none
   };
   const Case cases[] = {
-      {"", "position startpos moves h3e3 h10g8", "info string the moves are legal as a whole when ranks are "
-                                                 "numbered 1-10: setoption name Coordinates value 1-10"},
+      {"", "position startpos moves h3e3 h10g8",
+       "info string the moves are legal as a whole when ranks are "
+       "numbered 1-10: setoption name Coordinates value 1-10"},
       {"setoption name Coordinates value 1-10", "position startpos moves h2e2 h9g7",
        "info string the moves are legal as a whole when ranks are numbered 0-9: setoption name Coordinates "
        "value 0-9"},

@@ -58,8 +58,9 @@ class EngineFaults : public ::testing::Test {
 TEST_F(EngineFaults, StopIsreadyAndQuitActAtOnceBehindAWaitingCommand) {
   {
     CEngineProcess engine;
-    engine.Send("setoption name OwnBook value false\nposition startpos\ngo depth 8\nposition startpos moves "
-                "h2e2\nstop\nisready\nquit");
+    engine.Send(
+        "setoption name OwnBook value false\nposition startpos\ngo depth 8\nposition startpos moves "
+        "h2e2\nstop\nisready\nquit");
     EXPECT_EQ(engine.WaitForExit(), 0) << engine.TranscriptText();
     EXPECT_EQ(engine.Count("bestmove "), 1) << engine.TranscriptText();
     EXPECT_EQ(engine.Count("readyok"), 1) << engine.TranscriptText();
@@ -76,7 +77,7 @@ TEST_F(EngineFaults, StopIsreadyAndQuitActAtOnceBehindAWaitingCommand) {
     EXPECT_EQ(engine.Count("bestmove "), 0) << engine.TranscriptText();
     engine.Send("stop");
     ASSERT_NE(engine.WaitFor("Moves played: 1"), "") << "the queued position and d follow the stop\n"
-                                                    << engine.TranscriptText();
+                                                     << engine.TranscriptText();
     EXPECT_EQ(engine.Count("bestmove "), 1);
     engine.Send("quit");
     EXPECT_EQ(engine.WaitForExit(), 0);
@@ -159,8 +160,8 @@ TEST_F(EngineFaults, SavingReplacesOnlyTheTarget) {
   EXPECT_EQ(ContentOf(readOnly), "old");
   EXPECT_EQ(ContentOf(userFile), "user's own");
   EXPECT_EQ(ContentOf(victim), "victim");
-  EXPECT_EQ(Names(), (std::set<std::string>{"g.nrd", "g.nrd.tmp", "victim", "games", "link.nrd", "link.nrd.tmp",
-                                            "read-only.nrd"}));
+  EXPECT_EQ(Names(), (std::set<std::string>{"g.nrd", "g.nrd.tmp", "victim", "games", "link.nrd",
+                                            "link.nrd.tmp", "read-only.nrd"}));
   engine.Send("quit");
 }
 

@@ -30,7 +30,7 @@ TEST(GoCommand, ReadsTheLimitsAndTheRootMoves) {
   // A clock below zero has no time left; a depth above the deepest is held to it.
   const GoLimits odd = ParseGo(SplitWords("go wtime -40 depth 99 movetime x infinite"));
   EXPECT_EQ(odd.time[RED], 0);
-  EXPECT_EQ(odd.depth, kMaxSearchDepth);
+  EXPECT_EQ(odd.depth, kMaxModernDepth);
   EXPECT_EQ(odd.moveTime, -1);
   EXPECT_TRUE(odd.infinite);
   EXPECT_EQ(odd.notes.size(), 2u);

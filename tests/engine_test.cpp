@@ -78,6 +78,8 @@ TEST(Engine, AnswersUciAndIsready) {
       "option name OwnBook type check default true",
       "option name BookFile type string default BOOK.DAT",
       "option name UCI_Variant type combo default xiangqi var xiangqi",
+      "option name Style type combo default Modern var Modern var Classic",
+      "option name Hash type spin default 16 min 1 max 1024",
       "option name Ponder type check default false",
       "option name Move Overhead type spin default 50 min 0 max 5000",
       "option name Coordinates type combo default 0-9 var 0-9 var 1-10",
@@ -129,9 +131,10 @@ TEST_F(EngineFiles, AMissingBookIsReported) {
 }
 
 TEST(Engine, GoDepthSearchesEveryIterationAndAnswersALegalMove) {
-  // d waits for the search; the end of the input would stop it.
-  const std::string output =
-      RunEngine("setoption name OwnBook value false\nposition startpos\ngo depth 4\nd\n");
+  // d waits for the search; the end of the input would stop it. The Classic search's lines.
+  const std::string output = RunEngine(
+      "setoption name OwnBook value false\nsetoption name Style value Classic\nposition startpos\ngo depth "
+      "4\nd\n");
   const std::vector<std::string> infos = LinesStartingWith(output, "info depth");
   ASSERT_EQ(infos.size(), 4u) << output;
   uint64_t previousNodes = 0;
@@ -181,6 +184,7 @@ TEST(Engine, PositionKeepsTheSearchMemoryAndUcinewgameClearsIt) {
   };
   EXPECT_EQ(remembered(), 0);
   engine.Execute("setoption name OwnBook value false");
+  engine.Execute("setoption name Style value Classic");
   engine.Execute("position startpos moves h2e2 h9g7 h0g2 i9h9");
   engine.Execute("go depth 3");
   const int afterSearch = remembered();
@@ -304,7 +308,8 @@ TEST_F(EngineFiles, AFailedSaveKeepsTheOldFile) {
   WriteFile("kept.nrd", "old");
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string output = RunEngine("position startpos\nsavegame " + path + "\n");
-  EXPECT_TRUE(Contains(output, "info string error: cannot save " + path + ": it is read-only; the file is unchanged"))
+  EXPECT_TRUE(
+      Contains(output, "info string error: cannot save " + path + ": it is read-only; the file is unchanged"))
       << output;
   std::ifstream in(path);
   std::string content;
@@ -334,11 +339,12 @@ TEST(Engine, BadInputGetsAnErrorAndLeavesTheGameAlone) {
       {"setoption", "setoption needs"},
       {"setoption name OwnBook value maybe", "OwnBook takes the value true or false, not 'maybe'"},
       {"setoption name OwnBook", "OwnBook takes the value true or false"},
-      {"setoption name Hash value 16", "unknown option Hash"},
+      {"setoption name Contempt value 16", "unknown option Contempt"},
       {"setoption name BookFile", "BookFile needs a value"},
       {"loadgame", "loadgame needs a file path"},
       {"savegame   ", "savegame needs a file path"},
-      {"loadgame /nonexistent/folder/game.nrd", "cannot load /nonexistent/folder/game.nrd: there is no such file"},
+      {"loadgame /nonexistent/folder/game.nrd",
+       "cannot load /nonexistent/folder/game.nrd: there is no such file"},
       {"savegame /nonexistent/folder/game.nrd", "cannot save /nonexistent/folder/game.nrd: cannot create"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // Saved games on disk: replacing a file without ever harming the old one or anything beside it, and
 // reading only regular files, never blocking on a FIFO.
+#include "document/game_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "document/game_file.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -147,7 +148,8 @@ TEST_F(GameFile, TwoWritersOfOneFileNeverMixTheirBytes) {
   const std::string first(5000, 'a'), second(7000, 'b');
   auto writeMany = [&](const std::string& text) {
     std::string error;
-    for (int i = 0; i < 50; ++i) EXPECT_TRUE(WriteFileReplacing(target.string(), BytesOf(text), &error)) << error;
+    for (int i = 0; i < 50; ++i)
+      EXPECT_TRUE(WriteFileReplacing(target.string(), BytesOf(text), &error)) << error;
   };
   std::thread one(writeMany, first), two(writeMany, second);
   one.join();

@@ -49,6 +49,8 @@ std::string Filter(const std::string& line) {
     for (size_t i = 2; i < words.size() && words[i] != "value"; ++i)
       name += (name.empty() ? "" : " ") + words[i];
     if (Lower(name) == "bookfile") return "setoption name BookFile value " + BookPath();
+    // The table's memory is the machine's: every size becomes the smallest.
+    if (Lower(name) == "hash") return "setoption name Hash value 1";
     return line;
   }
   if (command != "go") return line;
