@@ -1,0 +1,35 @@
+// Why a move text, a game record or a PGN text was refused: the reason, where it stood (the game of the
+// file, the move number, the side, the move's text) and a few words more where the reason needs them.
+#pragma once
+
+#include <string>
+
+struct CRecordRefusal {
+  enum Reason {
+    UNREADABLE_MOVE,     // the text is no move in any notation
+    NO_SUCH_PIECE,       // the side to move has no such piece where the text says
+    NOT_TANDEM,          // the text names a front or rear piece, but the file holds only one such piece
+    AMBIGUOUS,           // several pieces fit the text and could make the move
+    CANNOT_MOVE_SO,      // the piece cannot make that move: not its way of moving, or blocked
+    KING_LEFT_ATTACKED,  // the move leaves the mover's king attacked (the kings facing included)
+    GAME_ENDED,          // a king has been taken: no move can follow
+    GAME_TOO_LONG,       // more moves than the longest game the program plays
+    BAD_FEN,             // the start position is no playable position (detail: why)
+    BAD_PGN,             // the PGN text is damaged (detail: what)
+    NO_GAME,             // the text holds no game
+    BAD_ENCODING,        // the bytes are no text in UTF-8, GB18030/GBK or UTF-16
+    REASON_COUNT
+  };
+
+  Reason reason = UNREADABLE_MOVE;
+  int game = 0;        // the game's number in its file, from 1; 0 when not from a file
+  int moveNumber = 0;  // the move's number as a PGN numbers it; 0 when no move is concerned
+  int color = -1;      // the side of that move (RED or BLACK); -1 none
+  std::string moveText;
+  std::string detail;
+
+  // The sentence of the reason alone, in English ("the move leaves the king attacked").
+  std::string ReasonText() const;
+  // The whole report: "game 2, move 12 (BLACK) 马８进７: there is no BLACK knight on file 8".
+  std::string Text() const;
+};
