@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -210,8 +211,12 @@ bool LoadGameFile(const std::string& path, CGame* game, std::string* error, CSav
   // Bytes after the longest possible game are never read, so a longer file is refused as one that is
   // far too large only past a generous margin.
   if (!ReadRegularFile(path, kLongestSavedGame + 64 * 1024, &bytes, error)) return false;
-  if (bytes.size() > kLongestSavedGame) bytes.resize(kLongestSavedGame);
-  CArchive archive(bytes.data(), bytes.size());
+  return GameFromSavedBytes(bytes, game, error, refusal);
+}
+
+bool GameFromSavedBytes(const std::vector<uint8_t>& bytes, CGame* game, std::string* error,
+                        CSavedGameRefusal* refusal) {
+  CArchive archive(bytes.data(), std::min(bytes.size(), kLongestSavedGame));
   std::string why;
   if (!game->Serialize(archive, &why, refusal)) {
     *error = why.empty() ? "not a saved game" : why;

@@ -28,6 +28,10 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
 // 5. On any failure the temporary file is removed and the target is as it was; *error says why.
 bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
 
+// Reads a saved game from the bytes of a file into *game, as LoadGameFile does; bytes after the longest
+// game there is are never read.
+bool GameFromSavedBytes(const std::vector<uint8_t>& bytes, CGame* game, std::string* error,
+                        CSavedGameRefusal* refusal = nullptr);
 // Reads a saved game from the file into *game (a fresh game object is best: it is only changed when the
 // file is accepted). On refusal *error says why and *refusal (if given) holds the saved-game reason.
 bool LoadGameFile(const std::string& path, CGame* game, std::string* error,

@@ -3,13 +3,29 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "document/game_file.h"
 #include "engine/bench_suite.h"
 #include "engine/clock.h"
 #include "engine/search_thread.h"
 #include "engine/uci.h"
+#include "record/game_record.h"
+#include "record/pgn_reader.h"
+#include "record/pgn_writer.h"
 #include "rules/notation.h"
+
+namespace {
+
+// The largest PGN file read: a collection of some thousands of games.
+constexpr size_t kLargestPgnFile = 16 * 1024 * 1024;
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == end;
+}
+
+}  // namespace
 
 BenchResult RunBench() {
   BenchResult result;
@@ -65,28 +81,89 @@ void CUciEngine::Display() {
   m_out << "Fen: " << fen << '\n';
   m_out << "Side to move: " << (game.m_side == RED ? "red" : "black") << '\n';
   m_out << "Moves played: " << game.m_moveCount << '\n';
+  if (game.m_moveCount > 0 && game.m_moveCount <= kMaxGameMoves) {
+    const std::vector<std::string> moves = MoveTexts(RecordOfGame(game), Notation::WXF);
+    m_out << "Moves (WXF):";
+    for (const std::string& move : moves) m_out << ' ' << move;
+    m_out << '\n';
+  }
 }
 
 void CUciEngine::LoadGame(const std::string& path) {
-  // As in the program, an opened file is a new game object; the current one stays if the file is refused.
-  auto game = std::make_unique<CGame>();
+  std::vector<uint8_t> bytes;
   std::string why;
-  if (!LoadGameFile(path, game.get(), &why)) {
+  if (!ReadRegularFile(path, kLargestPgnFile, &bytes, &why)) {
     Error("cannot load " + path + ": " + why + "; the game is unchanged");
     return;
   }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // As in the program, an opened file is a new game object; the current one stays if the file is refused.
+  auto game = std::make_unique<CGame>();
+  int firstMoveNumber = 1;
+  bool blackMovedFirst = false;
+  bool fenGame = false;
+  if (LooksLikePgn(text)) {
+    // A PGN file, by its content: its first game.
+    CPgnFile file;
+    CGameRecord record;
+    CRecordRefusal refusal;
+    if (!file.Open(text, &refusal) || !file.ReadGame(0, &record, &refusal) ||
+        !ReplayRecord(record, *game, -1, &refusal)) {
+      Error("cannot load " + path + ": " + refusal.Text() + "; the game is unchanged");
+      return;
+    }
+    fenGame = !record.StartsFromStartPosition();
+    firstMoveNumber = record.FirstMoveNumber();
+    auto start = std::make_unique<CGame>();
+    blackMovedFirst = SetUpStart(record, *start) && start->m_side == BLACK;
+    if (file.GameCount() > 1)
+      m_out << "info string " << path << " holds " << file.GameCount() << " games; the first is loaded\n";
+  } else {
+    if (!GameFromSavedBytes(bytes, game.get(), &why)) {
+      Error("cannot load " + path + ": " + why + "; the game is unchanged");
+      return;
+    }
+  }
   m_game = std::move(game);
-  m_fenGame = false;
-  m_firstMoveNumber = 1;
-  m_blackMovedFirst = false;
+  m_fenGame = fenGame;
+  m_firstMoveNumber = firstMoveNumber;
+  m_blackMovedFirst = blackMovedFirst;
   m_bannedMoves.clear();
   m_out << "info string loaded " << path << ": " << m_game->m_moveCount << " moves\n";
 }
 
-void CUciEngine::SaveGame(const std::string& path) {
+void CUciEngine::SaveGame(const std::string& argument) {
+  // savegame FILE.pgn [chinese|wxf|iccs] writes PGN in that notation (Chinese unless named); any other
+  // name the program's own saved game.
+  std::string path = argument;
+  Notation notation = Notation::CHINESE;
+  bool pgn = EndsWith(path, ".pgn");
+  const size_t blank = argument.find_last_of(" \t");
+  if (blank != std::string::npos) {
+    const std::string last = Lower(argument.substr(blank + 1));
+    const std::string before = argument.substr(0, argument.find_last_not_of(" \t", blank) + 1);
+    if (EndsWith(before, ".pgn") && (last == "chinese" || last == "wxf" || last == "iccs")) {
+      path = before;
+      pgn = true;
+      notation = last == "wxf" ? Notation::WXF : last == "iccs" ? Notation::ICCS : Notation::CHINESE;
+    }
+  }
   std::string why;
   size_t size = 0;
-  if (!SaveGameFile(path, *m_game, &why, &size)) {
+  if (pgn) {
+    const CGameRecord record = RecordOfGame(*m_game);
+    std::string text;
+    CRecordRefusal refusal;
+    if (!WritePgn(record, notation, &text, &refusal)) {
+      Error("cannot save " + path + ": " + refusal.Text() + "; the file is unchanged");
+      return;
+    }
+    if (!WriteFileReplacing(path, std::vector<uint8_t>(text.begin(), text.end()), &why)) {
+      Error("cannot save " + path + ": " + why + "; the file is unchanged");
+      return;
+    }
+    size = text.size();
+  } else if (!SaveGameFile(path, *m_game, &why, &size)) {
     Error("cannot save " + path + ": " + why + "; the file is unchanged");
     return;
   }

@@ -436,3 +436,52 @@ TEST(EngineProgram, InputEndingWithoutQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineFiles, PgnIsWrittenInEachNotationAndFilesAreReadByTheirContent) {
+  struct Case {
+    const char* notation;  // the savegame word after the file, or ""
+    const char* moves;     // the move text written
+  };
+  const Case cases[] = {
+      {"", "1. 炮二平五 马８进７ 2. 马二进三 车９平８ *"},
+      {" chinese", "1. 炮二平五 马８进７ 2. 马二进三 车９平８ *"},
+      {" wxf", "1. C2.5 H8+7 2. H2+3 R9.8 *"},
+      {" ICCS", "1. H2-E2 H9-G7 2. H0-G2 I9-H9 *"},
+  };
+  const std::string play = "position startpos moves h2e2 h9g7 h0g2 i9h9\n";
+  for (const Case& c : cases) {
+    const std::string path = PathOf("game.pgn");
+    const std::string output = RunEngine(play + "savegame " + path + c.notation + "\n");
+    EXPECT_TRUE(Contains(output, "info string saved " + path + ": ")) << output;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(Contains(text, c.moves)) << c.notation << "\n" << text;
+    // Read back, into a game of other moves: the same four moves.
+    const std::string loaded = RunEngine("position startpos moves b2e2\nloadgame " + path + "\nd\n");
+    EXPECT_TRUE(Contains(loaded, "Moves (WXF): C2.5 H8+7 H2+3 R9.8\n")) << c.notation << "\n" << loaded;
+  }
+  // By content, whatever the name: a PGN named .nrd, a saved game named .pgn.
+  const std::string pgnNamedNrd = PathOf("pgn.nrd");
+  const std::string nrdNamedPgn = PathOf("nrd.pgn");
+  RunEngine(play + "savegame " + PathOf("game.pgn") + "\n");
+  fs::rename(PathOf("game.pgn"), pgnNamedNrd);
+  RunEngine(play + "savegame " + PathOf("game.nrd") + "\n");
+  fs::rename(PathOf("game.nrd"), nrdNamedPgn);
+  for (const std::string& path : {pgnNamedNrd, nrdNamedPgn}) {
+    const std::string loaded = RunEngine("loadgame " + path + "\nd\n");
+    EXPECT_TRUE(Contains(loaded, "info string loaded " + path + ": 4 moves")) << loaded;
+    EXPECT_TRUE(
+        Contains(loaded, "Fen: rnbakabr1/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1N2/9/RNBAKAB1R w - - 0 3"))
+        << loaded;
+  }
+  // A PGN with a move that does not replay is refused and leaves the game alone.
+  const std::string bad =
+      WriteFile("bad.pgn", "[Game \"Chinese Chess\"]\n\n1. 炮二平五 马８进７ 2. 车一进九 *\n");
+  const std::string refused = RunEngine("position startpos moves b2e2\nloadgame " + bad + "\nd\n");
+  EXPECT_TRUE(Contains(refused, "info string error: cannot load " + bad + ": ")) << refused;
+  EXPECT_TRUE(Contains(refused, "Moves (WXF): C8.5\n")) << refused;
+}
+
+}  // namespace
