@@ -162,6 +162,29 @@ TEST(Ucci, PonderhitDrawAndStop) {
   EXPECT_EQ(engine.WaitFor("bye"), "bye");
 }
 
+TEST(Options, PonderNamesTheReplyTheSearchExpects) {
+  for (const bool ponder : {true, false}) {
+    CEngineProcess engine;
+    engine.Send("setoption name OwnBook value false");
+    engine.Send(std::string("setoption name Ponder value ") + (ponder ? "true" : "false"));
+    engine.Send("position startpos moves h2e2 h9g7");
+    engine.Send("go depth 5");
+    const std::vector<std::string> words = WordsOf(engine.WaitFor("bestmove "));
+    ASSERT_GE(words.size(), 2u) << engine.TranscriptText();
+    if (!ponder) {
+      EXPECT_EQ(words.size(), 2u) << engine.TranscriptText();
+      continue;
+    }
+    ASSERT_EQ(words.size(), 4u) << engine.TranscriptText();
+    EXPECT_EQ(words[2], "ponder");
+    // The reply is a legal move after the best move: the engine takes it in a position command.
+    engine.Send("position startpos moves h2e2 h9g7 " + words[1] + " " + words[3]);
+    engine.Send("d");
+    EXPECT_EQ(engine.WaitFor("Moves played: "), "Moves played: 4") << engine.TranscriptText();
+    engine.Send("quit");
+  }
+}
+
 // A game of fairy-stockfish's own moves, in its ranks 1-10, is the same game for NARDU set to 1-10: the
 // same position after every move, and NARDU's answer is a move fairy-stockfish takes.
 TEST(Coordinates, AGameOfFairyStockfishIsReplayedMoveForMove) {
