@@ -81,6 +81,7 @@ class CUciEngine {
   const CGame& Game();
   bool OwnBook() const { return m_settings.ownBook; }
   Dialect Protocol() const { return m_dialect; }
+  Coordinates CoordinatesInUse() const { return m_settings.coordinates; }
 
   // Every option, once, in the order the listings show them.
   static std::span<const EngineOption> Options();
