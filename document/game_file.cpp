@@ -13,17 +13,19 @@
 
 namespace {
 
-std::string SystemReason(int error) {
-  return std::strerror(error);
+// The kind of a file that is not a regular one.
+CFileProblem::Kind NotRegularKind(mode_t mode) {
+  if (S_ISDIR(mode)) return CFileProblem::FOLDER;
+  if (S_ISFIFO(mode)) return CFileProblem::FIFO;
+  if (S_ISSOCK(mode)) return CFileProblem::SOCKET;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return CFileProblem::DEVICE;
+  return CFileProblem::NOT_REGULAR;
 }
 
-// The kind of a file that is not a regular one, as a reason to refuse it.
-std::string NotRegularReason(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder";
-  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
-  return "it is not a regular file";
+bool Fail(CFileProblem* problem, CFileProblem::Kind kind, int systemError = 0) {
+  problem->kind = kind;
+  problem->systemError = systemError;
+  return false;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -88,29 +90,56 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+std::string CFileProblem::Text() const {
+  switch (kind) {
+    case NONE:
+      return "";
+    case NOT_FOUND:
+      return "there is no such file";
+    case FOLDER:
+      return "it is a folder";
+    case FIFO:
+      return "it is a FIFO, not a regular file";
+    case DEVICE:
+      return "it is a device, not a regular file";
+    case SOCKET:
+      return "it is a socket, not a regular file";
+    case NOT_REGULAR:
+      return "it is not a regular file";
+    case TOO_LARGE:
+      return "it is far too large";
+    case READ_ONLY:
+      return "it is read-only";
+    case LINK_LOOP:
+      return "its symbolic links form a loop";
+    case NO_NAME:
+      return "no file name";
+    case NO_TEMPORARY:
+      return std::string("cannot create a temporary file beside it: ") + std::strerror(systemError);
+    case SYSTEM:
+      return std::strerror(systemError);
+  }
+  return "";
+}
+
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes,
-                     std::string* error) {
+                     CFileProblem* problem) {
   // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    *error = errno == ENOENT ? "there is no such file" : SystemReason(errno);
-    return false;
-  }
+  if (fd < 0) return Fail(problem, errno == ENOENT ? CFileProblem::NOT_FOUND : CFileProblem::SYSTEM, errno);
   struct stat status {};
   if (fstat(fd, &status) != 0) {
-    *error = SystemReason(errno);
+    const int statError = errno;
     close(fd);
-    return false;
+    return Fail(problem, CFileProblem::SYSTEM, statError);
   }
   if (!S_ISREG(status.st_mode)) {
-    *error = NotRegularReason(status.st_mode);
     close(fd);
-    return false;
+    return Fail(problem, NotRegularKind(status.st_mode));
   }
   if (static_cast<uint64_t>(status.st_size) > maxBytes) {
-    *error = "it is far too large (" + std::to_string(status.st_size) + " bytes)";
     close(fd);
-    return false;
+    return Fail(problem, CFileProblem::TOO_LARGE);
   }
   bytes->assign(maxBytes + 1, 0);
   size_t size = 0;
@@ -119,45 +148,34 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
     const ssize_t count = read(fd, bytes->data() + size, bytes->size() - size);
     if (count < 0) {
       if (errno == EINTR) continue;
-      *error = SystemReason(errno);
+      const int readError = errno;
       close(fd);
-      return false;
+      return Fail(problem, CFileProblem::SYSTEM, readError);
     }
     if (count == 0) break;
     size += static_cast<size_t>(count);
   }
   close(fd);
-  if (size > maxBytes) {
-    *error = "it is far too large";
-    return false;
-  }
+  if (size > maxBytes) return Fail(problem, CFileProblem::TOO_LARGE);
   bytes->resize(size);
   return true;
 }
 
-bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, CFileProblem* problem) {
   std::string target;
-  if (path.empty() || !FollowLinks(path, &target)) {
-    *error = path.empty() ? "no file name" : "its symbolic links form a loop";
-    return false;
-  }
+  if (path.empty()) return Fail(problem, CFileProblem::NO_NAME);
+  if (!FollowLinks(path, &target)) return Fail(problem, CFileProblem::LINK_LOOP);
   mode_t mode = NewFileMode();
   struct stat status {};
   const bool exists = stat(target.c_str(), &status) == 0;
   if (exists) {
-    if (!S_ISREG(status.st_mode)) {
-      *error = NotRegularReason(status.st_mode);
-      return false;
-    }
+    if (!S_ISREG(status.st_mode)) return Fail(problem, NotRegularKind(status.st_mode));
     // A read-only file stays read-only and unchanged, though its folder would let it be replaced.
-    if (!WritableByBits(status) || access(target.c_str(), W_OK) != 0) {
-      *error = "it is read-only";
-      return false;
-    }
+    if (!WritableByBits(status) || access(target.c_str(), W_OK) != 0)
+      return Fail(problem, CFileProblem::READ_ONLY);
     mode = status.st_mode & 07777;
   } else if (errno != ENOENT) {
-    *error = SystemReason(errno);
-    return false;
+    return Fail(problem, CFileProblem::SYSTEM, errno);
   }
 
   std::string temporaryName = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
@@ -165,37 +183,31 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
   temporary.push_back('\0');
   // mkstemp creates a file of a new name, never opening one that is there (a link included).
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    *error = "cannot create a temporary file beside it: " + SystemReason(errno);
-    return false;
-  }
+  if (fd < 0) return Fail(problem, CFileProblem::NO_TEMPORARY, errno);
   temporaryName = temporary.data();
-  auto fail = [&](const std::string& why) {
+  auto fail = [&](int systemError) {
     close(fd);
     unlink(temporaryName.c_str());
-    *error = why;
-    return false;
+    return Fail(problem, CFileProblem::SYSTEM, systemError);
   };
-  if (fchmod(fd, mode) != 0) return fail(SystemReason(errno));
-  // The owner and group stay those of the old file where the user may keep them.
+  if (fchmod(fd, mode) != 0) return fail(errno);
+  // The owner and group stay those of the old file where the user may keep them; another user's file
+  // becomes the user's own, as any save makes it, with the old group where the user is in it.
   if (exists && fchown(fd, status.st_uid, status.st_gid) != 0) {
-    if (fchown(fd, static_cast<uid_t>(-1), status.st_gid) != 0) {
-      // Not allowed for another user's file: the new one is the user's own, which is what a save gives.
-    }
+    const int groupKept = fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    static_cast<void>(groupKept);
   }
-  if (!WriteAll(fd, bytes.data(), bytes.size())) return fail(SystemReason(errno));
-  if (fsync(fd) != 0) return fail(SystemReason(errno));
+  if (!WriteAll(fd, bytes.data(), bytes.size())) return fail(errno);
+  if (fsync(fd) != 0) return fail(errno);
   if (close(fd) != 0) {
     const int closeError = errno;
     unlink(temporaryName.c_str());
-    *error = SystemReason(closeError);
-    return false;
+    return Fail(problem, CFileProblem::SYSTEM, closeError);
   }
   if (rename(temporaryName.c_str(), target.c_str()) != 0) {
     const int renameError = errno;
     unlink(temporaryName.c_str());
-    *error = SystemReason(renameError);
-    return false;
+    return Fail(problem, CFileProblem::SYSTEM, renameError);
   }
   // The rename itself is on the disk once the folder is.
   const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -210,7 +222,11 @@ bool LoadGameFile(const std::string& path, CGame* game, std::string* error, CSav
   std::vector<uint8_t> bytes;
   // Bytes after the longest possible game are never read, so a longer file is refused as one that is
   // far too large only past a generous margin.
-  if (!ReadRegularFile(path, kLongestSavedGame + 64 * 1024, &bytes, error)) return false;
+  CFileProblem problem;
+  if (!ReadRegularFile(path, kLongestSavedGame + 64 * 1024, &bytes, &problem)) {
+    *error = problem.Text();
+    return false;
+  }
   return GameFromSavedBytes(bytes, game, error, refusal);
 }
 
@@ -231,7 +247,11 @@ bool SaveGameFile(const std::string& path, CGame& game, std::string* error, size
     *error = "the game could not be written";
     return false;
   }
-  if (!WriteFileReplacing(path, archive.Bytes(), error)) return false;
+  CFileProblem problem;
+  if (!WriteFileReplacing(path, archive.Bytes(), &problem)) {
+    *error = problem.Text();
+    return false;
+  }
   if (bytesWritten != nullptr) *bytesWritten = archive.Bytes().size();
   return true;
 }

@@ -13,11 +13,36 @@
 // The largest saved game there is: the header, the board and a full history.
 inline constexpr size_t kLongestSavedGame = 8 + 2 * kSquareCount + 8 * kMaxGameMoves;
 
-// Reads the whole file into *bytes. Refused, with the reason in *error: a path that is not there or
+// Why a file could not be read or replaced: a kind that each program words in its own language, and for
+// SYSTEM the system's error number.
+struct CFileProblem {
+  enum Kind {
+    NONE,
+    NOT_FOUND,  // there is no such file
+    FOLDER,     // it is a folder
+    FIFO,       // a FIFO, a device, a socket: no regular file
+    DEVICE,
+    SOCKET,
+    NOT_REGULAR,
+    TOO_LARGE,     // longer than the reader takes
+    READ_ONLY,     // its permissions do not let the user write it
+    LINK_LOOP,     // its symbolic links form a loop
+    NO_NAME,       // an empty path
+    NO_TEMPORARY,  // no temporary file could be made in its folder (systemError says why)
+    SYSTEM,        // the system refused an operation (systemError)
+  };
+  Kind kind = NONE;
+  int systemError = 0;
+
+  // The reason in English, as the engine writes it ("it is a FIFO, not a regular file").
+  std::string Text() const;
+};
+
+// Reads the whole file into *bytes. Refused, with the reason in *problem: a path that is not there or
 // cannot be opened, a folder, a FIFO, a device or a socket (checked on the opened file, which is opened
 // without waiting for a writer), and a file longer than maxBytes.
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes,
-                     std::string* error);
+                     CFileProblem* problem);
 
 // Replaces the file at path by the bytes, as an editor saves:
 // 1. A symbolic link is followed: the file it names is replaced, and the link stays.
@@ -25,8 +50,8 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
 //    there already), which is written, flushed to the disk and then renamed over the target.
 // 3. The new file has the old one's permissions; a new target gets the usual ones for the user's umask.
 // 4. A target that is not a regular file, or that the user may not write, is refused and left alone.
-// 5. On any failure the temporary file is removed and the target is as it was; *error says why.
-bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
+// 5. On any failure the temporary file is removed and the target is as it was; *problem says why.
+bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, CFileProblem* problem);
 
 // Reads a saved game from the bytes of a file into *game, as LoadGameFile does; bytes after the longest
 // game there is are never read.

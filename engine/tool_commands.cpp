@@ -91,11 +91,12 @@ void CUciEngine::Display() {
 
 void CUciEngine::LoadGame(const std::string& path) {
   std::vector<uint8_t> bytes;
-  std::string why;
-  if (!ReadRegularFile(path, kLargestPgnFile, &bytes, &why)) {
-    Error("cannot load " + path + ": " + why + "; the game is unchanged");
+  CFileProblem problem;
+  if (!ReadRegularFile(path, kLargestPgnFile, &bytes, &problem)) {
+    Error("cannot load " + path + ": " + problem.Text() + "; the game is unchanged");
     return;
   }
+  std::string why;
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // As in the program, an opened file is a new game object; the current one stays if the file is refused.
   auto game = std::make_unique<CGame>();
@@ -158,8 +159,9 @@ void CUciEngine::SaveGame(const std::string& argument) {
       Error("cannot save " + path + ": " + refusal.Text() + "; the file is unchanged");
       return;
     }
-    if (!WriteFileReplacing(path, std::vector<uint8_t>(text.begin(), text.end()), &why)) {
-      Error("cannot save " + path + ": " + why + "; the file is unchanged");
+    CFileProblem problem;
+    if (!WriteFileReplacing(path, std::vector<uint8_t>(text.begin(), text.end()), &problem)) {
+      Error("cannot save " + path + ": " + problem.Text() + "; the file is unchanged");
       return;
     }
     size = text.size();

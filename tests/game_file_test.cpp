@@ -2,6 +2,7 @@
 // reading only regular files, never blocking on a FIFO.
 #include "document/game_file.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -72,8 +73,8 @@ TEST_F(GameFile, ReplacingKeepsTheModeFollowsLinksAndLeavesNothingBeside) {
   const fs::path userFile = Write("game.nrd.tmp", "user's own");
   const fs::path victim = Write("victim", "victim");
   fs::create_symlink(victim, PathOf(".game.nrd.tmp"));
-  std::string error;
-  ASSERT_TRUE(WriteFileReplacing(target.string(), BytesOf("new"), &error)) << error;
+  CFileProblem error;
+  ASSERT_TRUE(WriteFileReplacing(target.string(), BytesOf("new"), &error)) << error.Text();
   EXPECT_EQ(ContentOf(target), "new");
   EXPECT_EQ(ModeOf(target), 0600u) << "the old file's mode is kept";
   EXPECT_EQ(ContentOf(userFile), "user's own");
@@ -84,7 +85,7 @@ TEST_F(GameFile, ReplacingKeepsTheModeFollowsLinksAndLeavesNothingBeside) {
   fs::create_directories(PathOf("games"));
   const fs::path real = Write("games/real.nrd", "old", 0640);
   fs::create_symlink("games/real.nrd", PathOf("link.nrd"));
-  ASSERT_TRUE(WriteFileReplacing(PathOf("link.nrd").string(), BytesOf("through"), &error)) << error;
+  ASSERT_TRUE(WriteFileReplacing(PathOf("link.nrd").string(), BytesOf("through"), &error)) << error.Text();
   EXPECT_TRUE(fs::is_symlink(PathOf("link.nrd")));
   EXPECT_EQ(ContentOf(real), "through");
   EXPECT_EQ(ModeOf(real), 0640u);
@@ -92,7 +93,7 @@ TEST_F(GameFile, ReplacingKeepsTheModeFollowsLinksAndLeavesNothingBeside) {
   // A new file gets the mode of the user's umask.
   const mode_t mask = umask(022);
   umask(mask);
-  ASSERT_TRUE(WriteFileReplacing(PathOf("fresh.nrd").string(), BytesOf("fresh"), &error)) << error;
+  ASSERT_TRUE(WriteFileReplacing(PathOf("fresh.nrd").string(), BytesOf("fresh"), &error)) << error.Text();
   EXPECT_EQ(ModeOf(PathOf("fresh.nrd")), 0666u & ~mask);
 }
 
@@ -115,9 +116,9 @@ TEST_F(GameFile, ARefusedOrFailedWriteLeavesTheTargetAsItWas) {
   };
   const std::set<std::string> before = Names();
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(WriteFileReplacing(c.path.string(), BytesOf("new"), &error)) << c.path;
-    EXPECT_EQ(error.rfind(c.reason, 0), 0u) << c.path << ": " << error;
+    CFileProblem problem;
+    EXPECT_FALSE(WriteFileReplacing(c.path.string(), BytesOf("new"), &problem)) << c.path;
+    EXPECT_EQ(problem.Text().rfind(c.reason, 0), 0u) << c.path << ": " << problem.Text();
   }
   EXPECT_EQ(ContentOf(readOnly), "old");
   EXPECT_EQ(ModeOf(readOnly), 0444u);
@@ -132,12 +133,13 @@ TEST_F(GameFile, ARefusedOrFailedWriteLeavesTheTargetAsItWas) {
   struct rlimit small = saved;
   small.rlim_cur = 100;
   setrlimit(RLIMIT_FSIZE, &small);
-  std::string error;
-  const bool written = WriteFileReplacing(kept.string(), Bytes(4096, 'x'), &error);
+  CFileProblem problem;
+  const bool written = WriteFileReplacing(kept.string(), Bytes(4096, 'x'), &problem);
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(written);
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(problem.kind, CFileProblem::SYSTEM);
+  EXPECT_EQ(problem.systemError, EFBIG);
   EXPECT_EQ(ContentOf(kept), "old");
   EXPECT_EQ(Names().count("kept.nrd"), 1u);
   EXPECT_EQ(Names().size(), before.size() + 1) << "no temporary file is left";
@@ -147,9 +149,9 @@ TEST_F(GameFile, TwoWritersOfOneFileNeverMixTheirBytes) {
   const fs::path target = Write("shared.nrd", "old");
   const std::string first(5000, 'a'), second(7000, 'b');
   auto writeMany = [&](const std::string& text) {
-    std::string error;
+    CFileProblem problem;
     for (int i = 0; i < 50; ++i)
-      EXPECT_TRUE(WriteFileReplacing(target.string(), BytesOf(text), &error)) << error;
+      EXPECT_TRUE(WriteFileReplacing(target.string(), BytesOf(text), &problem)) << problem.Text();
   };
   std::thread one(writeMany, first), two(writeMany, second);
   one.join();
@@ -175,14 +177,14 @@ TEST_F(GameFile, OnlyRegularFilesAreRead) {
   };
   for (const Case& c : cases) {
     Bytes bytes;
-    std::string error;
-    EXPECT_FALSE(ReadRegularFile(PathOf(c.name).string(), 200, &bytes, &error)) << c.name;
-    EXPECT_EQ(error.rfind(c.reason, 0), 0u) << c.name << ": " << error;
+    CFileProblem problem;
+    EXPECT_FALSE(ReadRegularFile(PathOf(c.name).string(), 200, &bytes, &problem)) << c.name;
+    EXPECT_EQ(problem.Text(), c.reason) << c.name;
   }
-  std::string error;
+  CFileProblem problem;
   Bytes bytes;
-  EXPECT_FALSE(ReadRegularFile("/dev/zero", 200, &bytes, &error));
-  EXPECT_EQ(error, "it is a device, not a regular file");
+  EXPECT_FALSE(ReadRegularFile("/dev/zero", 200, &bytes, &problem));
+  EXPECT_EQ(problem.kind, CFileProblem::DEVICE);
 }
 
 TEST_F(GameFile, AGameSavedAndLoadedIsTheSameGame) {
