@@ -115,6 +115,9 @@ void CUciEngine::EndSearchBefore(const std::string& command) {
 }
 
 void CUciEngine::Run() {
+  // The Modern search's table is made now, at its size, so that the first go does not spend its time on
+  // it.
+  m_search->Modern().SetHashMegabytes(m_search->Modern().HashMegabytes());
   std::thread reader([this] { ReadCommands(); });
   bool quit = false;
   for (;;) {
