@@ -57,10 +57,10 @@ void CModernSearch::Clear() {
   for (auto& killers : m_killers) killers[0] = killers[1] = kNoMove;
 }
 
-bool CModernSearch::InCheck() const {
-  const CGame& g = *m_game;
+bool CModernSearch::InCheck() {
+  CGame& g = *m_game;
   const int16_t king = g.m_kingSquare[g.m_searchSide];
-  return king < 0 || const_cast<CGame&>(g).IsAttacked(king, g.m_searchSide);
+  return king < 0 || g.IsAttacked(king, g.m_searchSide);
 }
 
 void CModernSearch::MakeSearchMove(Move move) {

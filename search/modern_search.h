@@ -93,7 +93,7 @@ class CModernSearch {
   int SearchRoot(int depth, int alpha, int beta);
   int Search(int alpha, int beta, int depth, bool pvNode, bool nullAllowed);
   int Quiescence(int alpha, int beta);
-  bool InCheck() const;
+  bool InCheck();
   void MakeSearchMove(Move move);
   void UnmakeSearchMove();
   void MakeNullMove();
