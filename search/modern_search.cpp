@@ -107,7 +107,8 @@ bool CModernSearch::CountNodeAndPoll() {
   ++m_nodes;
   if (m_nodes < m_pollAt) return false;
   m_pollAt = std::min(m_nodes + kPollInterval, std::max(m_request->maxNodes, m_nodes + 1));
-  if (m_stoppable &&
+  // A search may stop once it has a move: after the first root move of its first iteration.
+  if ((m_stoppable || m_pvLength[0] > 0) &&
       (m_nodes >= m_request->maxNodes || (m_request->shouldStop && m_request->shouldStop(m_nodes)))) {
     m_stopped = true;
     return true;
