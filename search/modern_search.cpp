@@ -57,10 +57,10 @@ void CModernSearch::Clear() {
   for (auto& killers : m_killers) killers[0] = killers[1] = kNoMove;
 }
 
-bool CModernSearch::InCheck() const {
-  const CGame& g = *m_game;
+bool CModernSearch::InCheck() {
+  CGame& g = *m_game;
   const int16_t king = g.m_kingSquare[g.m_searchSide];
-  return king < 0 || const_cast<CGame&>(g).IsAttacked(king, g.m_searchSide);
+  return king < 0 || g.IsAttacked(king, g.m_searchSide);
 }
 
 void CModernSearch::MakeSearchMove(Move move) {
@@ -107,7 +107,8 @@ bool CModernSearch::CountNodeAndPoll() {
   ++m_nodes;
   if (m_nodes < m_pollAt) return false;
   m_pollAt = std::min(m_nodes + kPollInterval, std::max(m_request->maxNodes, m_nodes + 1));
-  if (m_stoppable &&
+  // A search may stop once it has a move: after the first root move of its first iteration.
+  if ((m_stoppable || m_pvLength[0] > 0) &&
       (m_nodes >= m_request->maxNodes || (m_request->shouldStop && m_request->shouldStop(m_nodes)))) {
     m_stopped = true;
     return true;

@@ -48,12 +48,12 @@ struct SearchInfo {
 
 struct SearchRequest {
   int maxDepth = kMaxModernDepth;  // held to 1 .. kMaxModernDepth
-  // The moves a search may make; the search stops when it has made them.
+  // The moves a search may make; once it has a move, the search stops when it has made them.
   uint64_t maxNodes = UINT64_MAX;
   // When the limits count from: the times in the reports are from here.
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-  // Asked about every thousand moves from the second iteration on, with the moves so far: true stops the
-  // search at once (stop, the hard time limit).
+  // Asked about every thousand moves once the search has a move (its first root move searched), with the
+  // moves so far: true stops the search at once (stop, the hard time limit).
   std::function<bool(uint64_t nodes)> shouldStop;
   // Asked after each finished iteration: false ends the deepening there.
   std::function<bool(const SearchInfo&)> startNext;
@@ -93,7 +93,7 @@ class CModernSearch {
   int SearchRoot(int depth, int alpha, int beta);
   int Search(int alpha, int beta, int depth, bool pvNode, bool nullAllowed);
   int Quiescence(int alpha, int beta);
-  bool InCheck() const;
+  bool InCheck();
   void MakeSearchMove(Move move);
   void UnmakeSearchMove();
   void MakeNullMove();

@@ -1,7 +1,8 @@
 #include "search/transposition_table.h"
 
 #include <algorithm>
-#include <new>
+#include <cstdlib>
+#include <utility>
 
 uint64_t PositionKey(const CGame& game) {
   using nardu_position_key::kKeyWords;
@@ -17,19 +18,20 @@ bool CTranspositionTable::Resize(size_t megabytes) {
   megabytes = std::clamp(megabytes, kLeastMegabytes, kMostMegabytes);
   size_t count = 1;
   while (count * 2 * sizeof(TableEntry) <= megabytes << 20) count *= 2;
-  try {
-    std::vector<TableEntry> entries(count);
-    m_entries.swap(entries);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  // calloc: a large block comes zeroed from the system page by page as it is first touched, so that
+  // allocating costs nothing up front (an empty entry is all zeros).
+  std::unique_ptr<TableEntry[], FreeEntries> entries(
+      static_cast<TableEntry*>(std::calloc(count, sizeof(TableEntry))));
+  if (!entries) return false;
+  m_entries = std::move(entries);
+  m_count = count;
   m_mask = count - 1;
   m_megabytes = megabytes;
   return true;
 }
 
 void CTranspositionTable::Clear() {
-  std::fill(m_entries.begin(), m_entries.end(), TableEntry{});
+  std::fill(m_entries.get(), m_entries.get() + m_count, TableEntry{});
   m_generation = 0;
 }
 

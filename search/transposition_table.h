@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "rules/game.h"
 
@@ -72,14 +74,16 @@ class CTranspositionTable {
 
   // The table is allocated at its first use (Allocate), so that a program that never searches with it
   // never holds its memory; until then it has one entry.
-  CTranspositionTable() : m_entries(1) {}
+  CTranspositionTable() : m_entries(static_cast<TableEntry*>(std::calloc(1, sizeof(TableEntry)))) {
+    if (!m_entries) throw std::bad_alloc();
+  }
 
   // Allocates the largest power of two of entries within that many MiB, all empty. False, and the table
   // as it was, when the memory cannot be had.
   bool Resize(size_t megabytes);
   // Allocates the table at its default size if it has not been allocated yet; false when the memory
   // cannot be had (the table then keeps its one entry and still works, only without memory).
-  bool Allocate() { return m_entries.size() > 1 || Resize(m_megabytes); }
+  bool Allocate() { return m_count > 1 || Resize(m_megabytes); }
   size_t Megabytes() const { return m_megabytes; }
   void Clear();
   // A new search: entries of the earlier ones give way first.
@@ -93,7 +97,11 @@ class CTranspositionTable {
   void Store(uint64_t key, int score, Move best, int depth, TableBound bound);
 
  private:
-  std::vector<TableEntry> m_entries;
+  struct FreeEntries {
+    void operator()(TableEntry* entries) const { std::free(entries); }
+  };
+  std::unique_ptr<TableEntry[], FreeEntries> m_entries;
+  size_t m_count = 1;
   uint64_t m_mask = 0;
   size_t m_megabytes = kDefaultMegabytes;
   uint8_t m_generation = 0;
