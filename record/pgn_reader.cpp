@@ -196,6 +196,15 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   }
   const size_t end = entry.end;
   std::string result;
+  // A fault of the move text is told with the number of the move it stands before.
+  const auto damaged = [&](const char* what) {
+    Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, what);
+    if (why) {
+      why->moveNumber = read.MoveNumberOfPly(static_cast<int>(read.moves.size()));
+      why->color = game.m_side;
+    }
+    return false;
+  };
   while (pos < end && result.empty()) {
     const char c = m_text[pos];
     if (SpaceAt(m_text, pos)) {
@@ -203,7 +212,7 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
     } else if (c == '{' || c == ';') {
       const size_t close = m_text.find(c == '{' ? '}' : '\n', pos + 1);
       if (c == '{' && (close == std::string::npos || close >= end))
-        return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a comment { is not closed");
+        return damaged("a comment { is not closed");
       const size_t stop = close == std::string::npos || close > end ? end : close;
       AddComment(read.moves.empty() ? read.comment : read.moves.back().comment,
                  std::string_view(m_text).substr(pos + 1, stop - pos - 1));
@@ -221,9 +230,9 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
         }
         ++pos;
       } while (pos < end && depth > 0);
-      if (depth > 0) return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a variation ( is not closed");
+      if (depth > 0) return damaged("a variation ( is not closed");
     } else if (c == ')') {
-      return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a ) closes no variation");
+      return damaged("a ) closes no variation");
     } else {
       const size_t begin = pos;
       while (pos < end && !SpaceAt(m_text, pos) && m_text[pos] != '{' && m_text[pos] != '(' &&
