@@ -104,8 +104,10 @@ size_t SkipMoveText(const std::string& text, size_t pos) {
     } else if (c == ')') {
       if (depth > 0) --depth;
       ++pos;
-    } else if (c == '[' && depth == 0) {
-      return pos;
+    } else if (c == '[') {
+      // Inside a variation a bracket is text; outside one it opens the next game's tags.
+      if (depth == 0) return pos;
+      ++pos;
     } else if (SpaceAt(text, pos)) {
       pos += SpaceAt(text, pos);
     } else {
@@ -194,6 +196,15 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   }
   const size_t end = entry.end;
   std::string result;
+  // A fault of the move text is told with the number of the move it stands before.
+  const auto damaged = [&](const char* what) {
+    Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, what);
+    if (why) {
+      why->moveNumber = read.MoveNumberOfPly(static_cast<int>(read.moves.size()));
+      why->color = game.m_side;
+    }
+    return false;
+  };
   while (pos < end && result.empty()) {
     const char c = m_text[pos];
     if (SpaceAt(m_text, pos)) {
@@ -201,7 +212,7 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
     } else if (c == '{' || c == ';') {
       const size_t close = m_text.find(c == '{' ? '}' : '\n', pos + 1);
       if (c == '{' && (close == std::string::npos || close >= end))
-        return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a comment { is not closed");
+        return damaged("a comment { is not closed");
       const size_t stop = close == std::string::npos || close > end ? end : close;
       AddComment(read.moves.empty() ? read.comment : read.moves.back().comment,
                  std::string_view(m_text).substr(pos + 1, stop - pos - 1));
@@ -212,16 +223,16 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
       do {
         if (m_text[pos] == '(') ++depth;
         if (m_text[pos] == ')') --depth;
-        if (m_text[pos] == '{') {
-          const size_t close = m_text.find('}', pos + 1);
+        if (m_text[pos] == '{' || m_text[pos] == ';') {
+          const size_t close = m_text.find(m_text[pos] == '{' ? '}' : '\n', pos + 1);
           if (close == std::string::npos || close >= end) break;
           pos = close;
         }
         ++pos;
       } while (pos < end && depth > 0);
-      if (depth > 0) return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a variation ( is not closed");
+      if (depth > 0) return damaged("a variation ( is not closed");
     } else if (c == ')') {
-      return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a ) closes no variation");
+      return damaged("a ) closes no variation");
     } else {
       const size_t begin = pos;
       while (pos < end && !SpaceAt(m_text, pos) && m_text[pos] != '{' && m_text[pos] != '(' &&
@@ -299,4 +310,27 @@ bool LooksLikePgn(std::string_view bytes) {
   if (pos == name) return false;
   while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
   return pos < bytes.size() && bytes[pos] == '"';
+}
+
+bool ReadGameText(std::string_view text, CGameRecord* record, CRecordRefusal* why) {
+  std::string decoded;
+  if (!DecodeText(text, &decoded)) return Refuse(why, CRecordRefusal::BAD_ENCODING, 0, "");
+  const size_t first = decoded.find_first_not_of(" \t\r\n");
+  if (first != std::string::npos) {
+    const size_t wordEnd = decoded.find_first_of(" \t\r\n", first);
+    const std::string word =
+        decoded.substr(first, wordEnd == std::string::npos ? std::string::npos : wordEnd - first);
+    if (word.find('/') != std::string::npos && word.find('[') == std::string::npos) {
+      CGameRecord position;
+      const size_t last = decoded.find_last_not_of(" \t\r\n");
+      position.startFen = decoded.substr(first, last - first + 1);
+      auto game = std::make_unique<CGame>();
+      if (!SetUpStart(position, *game, why)) return false;
+      *record = std::move(position);
+      return true;
+    }
+  }
+  CPgnFile file;
+  if (!file.Open(decoded, why)) return false;
+  return file.ReadGame(0, record, why);
 }

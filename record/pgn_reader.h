@@ -55,3 +55,9 @@ bool ReadPgn(std::string_view bytes, std::vector<CGameRecord>* games,
 // Whether the bytes begin like a PGN text (after blank lines, comments and a byte-order mark, a tag pair
 // "[Name "value"]"), so that a file can be opened by its content.
 bool LooksLikePgn(std::string_view bytes);
+
+// Reads a text that a player pastes or types: a FEN (its first word holds a "/"), giving a record of that
+// position without moves; else a PGN, of which the first game is read, or a bare list of moves in any of
+// the notations from the starting position. Refused with the reason (the FEN's, or the PGN's with its
+// move number).
+bool ReadGameText(std::string_view text, CGameRecord* record, CRecordRefusal* why = nullptr);

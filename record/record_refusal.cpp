@@ -3,48 +3,44 @@
 #include "rules/board_checks.h"
 #include "rules/game.h"
 
-std::string CRecordRefusal::ReasonText() const {
-  std::string text;
+const char* CRecordRefusal::Format(Reason reason) {
   switch (reason) {
     case UNREADABLE_MOVE:
-      text = "this is no move in Chinese, WXF, ICCS or coordinate notation";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal",
+                                  "this is no move in Chinese, WXF, ICCS or coordinate notation");
     case NO_SUCH_PIECE:
-      text = "there is no such piece";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "there is no such piece");
     case NOT_TANDEM:
-      text = "no file holds more than one such piece, so none is a front or rear piece";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal",
+                                  "no file holds more than one such piece, so none is a front or rear piece");
     case AMBIGUOUS:
-      text = "more than one piece fits the text and could make the move";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal",
+                                  "more than one piece fits the text and could make the move");
     case CANNOT_MOVE_SO:
-      text = "the piece cannot move so";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "the piece cannot move so");
     case KING_LEFT_ATTACKED:
-      text = "the move leaves the mover's king attacked";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "the move leaves the mover's king attacked");
     case GAME_ENDED:
-      text = "a king has been taken: no move can follow";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "a king has been taken: no move can follow");
     case GAME_TOO_LONG:
-      text = "the game is longer than the longest game the program plays";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal",
+                                  "the game is longer than the longest game the program plays");
     case BAD_FEN:
-      text = "the start position is not playable";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "the start position is not playable");
     case BAD_PGN:
-      text = "the PGN text is damaged";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "the PGN text is damaged");
     case NO_GAME:
-      text = "the text holds no game";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "the text holds no game");
     case BAD_ENCODING:
-      text = "the bytes are not text in UTF-8, GB18030 or UTF-16";
-      break;
+      return NARDU_TRANSLATE_NOOP("CRecordRefusal", "the bytes are not text in UTF-8, GB18030 or UTF-16");
     case REASON_COUNT:
       break;
   }
+  return "";
+}
+
+std::string CRecordRefusal::ReasonText() const {
+  std::string text = Format(reason);
   if (!detail.empty()) text += ": " + detail;
   return text;
 }

@@ -4,6 +4,12 @@
 
 #include <string>
 
+// Marks a text of the game core that the desktop program shows translated (as in document/saved_game.h):
+// lupdate reads it as QT_TRANSLATE_NOOP under its context.
+#ifndef NARDU_TRANSLATE_NOOP
+#define NARDU_TRANSLATE_NOOP(context, text) text
+#endif
+
 struct CRecordRefusal {
   enum Reason {
     UNREADABLE_MOVE,     // the text is no move in any notation
@@ -28,7 +34,12 @@ struct CRecordRefusal {
   std::string moveText;
   std::string detail;
 
-  // The sentence of the reason alone, in English ("the move leaves the king attacked").
+  // The translation context of the reasons' sentences.
+  static constexpr const char* kContext = "CRecordRefusal";
+  // The English sentence of a reason, marked for translation; detail follows it after ": ".
+  static const char* Format(Reason reason);
+
+  // The sentence of the reason and its detail, in English ("the piece cannot move so: RED knight").
   std::string ReasonText() const;
   // The whole report: "game 2, move 12 (BLACK) 马８进７: there is no BLACK knight on file 8".
   std::string Text() const;

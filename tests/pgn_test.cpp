@@ -1,10 +1,14 @@
 // PGN reading and writing: tags, move text in every notation, comments, variations, several games, the
 // fairy-stockfish form, encodings, the refusals of damaged texts, and game records of real games.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,9 +119,9 @@ TEST(Pgn, RefusesDamagedTextsWithTheReason) {
       {std::string("[Event \"x\"]\n1. C2.5 \xFF\xFF *"), CRecordRefusal::BAD_ENCODING, 0, 0, "no encoding"},
       {"[Event \"x]\n\n1. C2.5 *", CRecordRefusal::BAD_PGN, 1, 0, "a tag value not closed"},
       {"[Event \"x\"\n\n1. C2.5 *", CRecordRefusal::BAD_PGN, 1, 0, "a tag not closed"},
-      {"[Event \"x\"]\n1. C2.5 {open comment", CRecordRefusal::BAD_PGN, 1, 0, "a comment not closed"},
-      {"[Event \"x\"]\n1. C2.5 (1... H8+7", CRecordRefusal::BAD_PGN, 1, 0, "a variation not closed"},
-      {"[Event \"x\"]\n1. C2.5 ) H8+7 *", CRecordRefusal::BAD_PGN, 1, 0, "a ) without ("},
+      {"[Event \"x\"]\n1. C2.5 {open comment", CRecordRefusal::BAD_PGN, 1, 1, "a comment not closed"},
+      {"[Event \"x\"]\n1. C2.5 (1... H8+7", CRecordRefusal::BAD_PGN, 1, 1, "a variation not closed"},
+      {"[Event \"x\"]\n1. C2.5 ) H8+7 *", CRecordRefusal::BAD_PGN, 1, 1, "a ) without ("},
       {"[FEN \"9/9/9 w\"]\n1. C2.5 *", CRecordRefusal::BAD_FEN, 1, 0, "a bad FEN"},
       {"[Event \"x\"]\n1. C2.5 H8+7 2. banana *", CRecordRefusal::UNREADABLE_MOVE, 1, 2, "no move"},
       {"[Event \"x\"]\n1. C2.5 H8+7 2. C3.5 *", CRecordRefusal::NO_SUCH_PIECE, 1, 2, "no cannon there"},
@@ -252,6 +256,87 @@ TEST(Pgn, LongMoveTextIsWrappedAndSeveralGamesReadBack) {
   ASSERT_TRUE(ReadPgn(pgn, &games));
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(CoordinatesOf(games[1]), CoordinatesOf(record));
+}
+
+TEST(Pgn, ReadsAPastedFenPgnOrMoveList) {
+  struct PastedCase {
+    const char* text;
+    const char* startFen;
+    size_t moves;
+    bool read;
+    const char* why;
+  };
+  const PastedCase kCases[] = {
+      {"  4k4/9/9/9/9/4C4/9/9/9/4K4 w - - 0 1\n", "4k4/9/9/9/9/4C4/9/9/9/4K4 w - - 0 1", 0, true, "a FEN"},
+      {"4k4/9/9/9/9/9/9/9/9/4K4 w", nullptr, 0, false, "a FEN of facing kings"},
+      {"[Event \"x\"]\n1. C2.5 H8+7 *", kStartFen, 2, true, "a PGN"},
+      {"炮二平五 马８进７ 马二进三", kStartFen, 3, true, "a bare move list"},
+      {"1. h2e2 h9g7 2. h0g2", kStartFen, 3, true, "a numbered list in coordinates"},
+      {"hello", nullptr, 0, false, "no move"},
+  };
+  for (const PastedCase& c : kCases) {
+    CGameRecord record;
+    CRecordRefusal why;
+    ASSERT_EQ(ReadGameText(c.text, &record, &why), c.read) << c.why << ": " << why.Text();
+    if (!c.read) continue;
+    EXPECT_EQ(record.startFen, c.startFen) << c.why;
+    EXPECT_EQ(record.moves.size(), c.moves) << c.why;
+  }
+}
+
+// The position fairy-stockfish reaches after the moves (coordinates, ranks 1-10): its FEN's board and side.
+std::string FairyStockfishPosition(const std::string& moves) {
+  char path[] = "/tmp/nardu_fairy_XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return "";
+  const std::string commands =
+      "uci\nsetoption name UCI_Variant value xiangqi\nposition startpos moves " + moves + "\nd\nquit\n";
+  const bool written = write(fd, commands.data(), commands.size()) == static_cast<ssize_t>(commands.size());
+  close(fd);
+  std::string fen;
+  if (written) {
+    FILE* engine = popen(("/usr/games/fairy-stockfish < " + std::string(path)).c_str(), "r");
+    char line[4096];
+    while (engine && std::fgets(line, sizeof line, engine)) {
+      if (std::string(line).rfind("Fen: ", 0) == 0) {
+        std::istringstream fields(line + 5);
+        std::string board, side;
+        fields >> board >> side;
+        fen = board + " " + side;
+      }
+    }
+    if (engine) pclose(engine);
+  }
+  unlink(path);
+  return fen;
+}
+
+// Random games written in fairy-stockfish's coordinates replay in fairy-stockfish to the same positions.
+TEST(Pgn, FairyStockfishReplaysTheCoordinatesWritten) {
+  if (access("/usr/games/fairy-stockfish", X_OK) != 0) GTEST_SKIP() << "fairy-stockfish is not installed";
+  std::mt19937 random(1994);
+  auto game = std::make_unique<CGame>();
+  for (int played = 0; played < 8; ++played) {
+    CGameRecord record;
+    game->NewGame();
+    for (int ply = 0; ply < 150; ++ply) {
+      game->LoadSearchBoard();
+      game->ResetPly();
+      game->GenerateMoves(false);
+      const int count = game->m_genEnd[0] - game->m_genBegin[0];
+      if (count == 0) break;
+      const MoveEntry& entry = game->m_moveList[game->m_genBegin[0] + random() % count];
+      record.moves.push_back({Move{entry.from, entry.to}, ""});
+      game->PlayMove(entry.from, entry.to);
+      game->SwapSides();
+    }
+    std::string moves;
+    for (const std::string& text : MoveTexts(record, Notation::COORDINATES_1_10)) moves += text + " ";
+    std::istringstream ours(ToFen(*game));
+    std::string board, side;
+    ours >> board >> side;
+    EXPECT_EQ(FairyStockfishPosition(moves), board + " " + side) << moves;
+  }
 }
 
 TEST(GameRecord, RecordOfAGameFindsItsStartByTakingBackItsMoves) {
