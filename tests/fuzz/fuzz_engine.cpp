@@ -176,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in;
   std::ostringstream out;
   auto engine = std::make_unique<CUciEngine>(in, out);
+  // The smallest transposition table: the engine's default would be cleared at every ucinewgame.
+  engine->Execute("setoption name Hash value 1");
   static CGame* before = new CGame;
   size_t seen = 0;
   int searches = 0;
