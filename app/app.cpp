@@ -17,18 +17,6 @@
 #include "rules/game.h"
 #include "view/board_view.h"
 
-namespace {
-
-// The wait cursor while the search runs.
-void ShowBusy(bool busy) {
-  if (busy)
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QGuiApplication::restoreOverrideCursor();
-}
-
-}  // namespace
-
 CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
   CCommandLineInfo info;
   bool print = false;
@@ -62,9 +50,8 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   m_exitCode = 1;
   QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
   QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
-  // The book is read with the first game; the search shows the wait cursor while it thinks.
+  // The book is read with the first game.
   SetBookDataFolder(ProgramDataFolder(QCoreApplication::applicationDirPath().toStdString()));
-  SetBusyIndicator(&ShowBusy);
 
   // A recent-file list of four.
   m_recentFiles = std::make_unique<CRecentFileList>(4);

@@ -12,8 +12,10 @@ set(NARDU_PROFILE_GENERATE "" CACHE PATH
   "Instrument the game core to write its profile to this folder (the profile build)")
 
 if(NARDU_PROFILE_GENERATE)
-  target_compile_options(nardu_core PRIVATE -fprofile-generate=${NARDU_PROFILE_GENERATE}
-    -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+  foreach(layer ${NARDU_CORE_LAYERS})
+    target_compile_options(${layer} PRIVATE -fprofile-generate=${NARDU_PROFILE_GENERATE}
+      -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+  endforeach()
   target_link_options(nardu_core INTERFACE -fprofile-generate=${NARDU_PROFILE_GENERATE})
   return()
 endif()
@@ -42,14 +44,16 @@ ExternalProject_Add(nardu_profile
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
     -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER} -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}
     -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX} -DNARDU_GUI=OFF -DNARDU_BENCH=OFF -DNARDU_PGO=OFF
-    -DNARDU_PROFILE_GENERATE=${NARDU_PROFILE_DIR}
+    -DNARDU_PROFILE_GENERATE=${NARDU_PROFILE_DIR} -DNARDU_LAYER_ROOT=${NARDU_LAYER_ROOT}
   BUILD_COMMAND ${NARDU_PROFILE_BUILD_COMMAND}
   INSTALL_COMMAND ${CMAKE_COMMAND} -DENGINE=${NARDU_PROFILE_BUILD}/engine/nardu-engine
     -DPROFILE_DIR=${NARDU_PROFILE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/run_profile.cmake
   BUILD_ALWAYS ON)
 
-add_dependencies(nardu_core nardu_profile)
 # -fprofile-partial-training: what the bench never runs (the book, the saved games) stays optimised as
 # without a profile rather than for size.
-target_compile_options(nardu_core PRIVATE -fprofile-use=${NARDU_PROFILE_DIR}
-  -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -Wno-missing-profile)
+foreach(layer ${NARDU_CORE_LAYERS})
+  add_dependencies(${layer} nardu_profile)
+  target_compile_options(${layer} PRIVATE -fprofile-use=${NARDU_PROFILE_DIR}
+    -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -Wno-missing-profile)
+endforeach()

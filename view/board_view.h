@@ -59,11 +59,9 @@ class CNARDUView : public CView {
  private:
   // Repaints the square here and in the document's other views.
   void RepaintSquareInAllViews(int16_t square);
-  void ShowPlayedMove(int16_t from, int16_t to);
-  void EndWithoutComputerMove();
-  void ShowEndOfGame(const QString& text, const QString& caption);
-  // The game has reached its longest length without a winner.
-  void ShowDraw();
+  void ShowTurn(const TurnReport& turn);
+  // The message that announces how a game ended; nothing while it goes on.
+  void ShowOutcome(GameOutcome outcome);
   void PostComputerMove();
 
   int16_t m_selectedSquare = -1;
