@@ -137,10 +137,13 @@ std::string_view MoveOfToken(std::string_view token) {
   if (LooksLikeWxfMove(token)) return token;
   size_t digits = 0;
   while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits]))) ++digits;
-  if (digits > 0 && digits < token.size() && token[digits] == '.') {
-    size_t dots = digits;
-    while (dots < token.size() && token[dots] == '.') ++dots;
-    token.remove_prefix(dots);
+  // The number's dots may be full-width (．, U+FF0E).
+  constexpr std::string_view kFullWidthDot = "\xEF\xBC\x8E";
+  if (digits > 0 && digits < token.size() &&
+      (token[digits] == '.' || token.substr(digits, 3) == kFullWidthDot)) {
+    token.remove_prefix(digits);
+    while (!token.empty() && (token[0] == '.' || token.substr(0, 3) == kFullWidthDot))
+      token.remove_prefix(token[0] == '.' ? 1 : 3);
   }
   while (!token.empty() && (token.back() == '!' || token.back() == '?')) token.remove_suffix(1);
   return token;
