@@ -182,8 +182,11 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   CGameRecord read;
   read.tags = entry.tags;
   if (const std::string* fen = read.FindTag("FEN")) read.startFen = *fen;
-  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10.
-  const bool ranksFrom1 = read.FindTag("Variant") != nullptr;
+  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10; ICCS, when the
+  // Format tag names it, counts them 0-9 in any world.
+  const std::string* format = read.FindTag("Format");
+  const bool ranksFrom1 =
+      read.FindTag("Variant") != nullptr && !(format && NotationOfFormatTag(*format) == Notation::ICCS);
   if (!m_game) m_game = std::make_unique<CGame>();
   CGame& game = *m_game;
   if (!SetUpStart(read, game, why)) {

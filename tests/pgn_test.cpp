@@ -160,6 +160,9 @@ TEST(Pgn, ReadsFairyStockfishGames) {
       "1. h3e3 h10g8 2. h1g3 i10h10 {+0.12/10 0.5s} 3. i1h1 b10c8 0-1\n");
   EXPECT_EQ(CoordinatesOf(record), kOpening);
   EXPECT_EQ(record.moves[3].comment, "+0.12/10 0.5s");
+  EXPECT_EQ(CoordinatesOf(ReadOne("[Variant \"xiangqi\"]\n[Format \"ICCS\"]\n\n1. H2-E2 *")),
+            std::vector<std::string>({"h2e2"}))
+      << "ICCS counts its ranks 0-9 even beside a Variant tag";
   EXPECT_EQ(record.result, "0-1");
   std::string pgn;
   ASSERT_TRUE(WritePgn(record, Notation::CHINESE, &pgn));
