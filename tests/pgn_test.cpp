@@ -249,13 +249,19 @@ TEST(Pgn, LongMoveTextIsWrappedAndSeveralGamesReadBack) {
   }
   std::string pgn;
   ASSERT_TRUE(WritePgnGames({record, record}, Notation::CHINESE_TRADITIONAL, &pgn));
+  // Lines of at most 80 columns, a Chinese character taking two; no line ends with a move's number.
   size_t longest = 0, begin = 0;
   for (size_t end; (end = pgn.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    size_t characters = 0;
-    for (size_t i = begin; i < end; ++i) characters += (static_cast<unsigned char>(pgn[i]) & 0xC0) != 0x80;
-    longest = std::max(longest, characters);
+    size_t columns = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(pgn[i]);
+      if ((byte & 0xC0) != 0x80) columns += byte >= 0xE0 ? 2 : 1;
+    }
+    longest = std::max(longest, columns);
+    EXPECT_NE(pgn[end - 1], '.') << pgn.substr(begin, end - begin);
   }
   EXPECT_LE(longest, 80u);
+  EXPECT_GT(longest, 70u);
   std::vector<CGameRecord> games;
   ASSERT_TRUE(ReadPgn(pgn, &games));
   ASSERT_EQ(games.size(), 2u);
