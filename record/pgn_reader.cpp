@@ -308,7 +308,14 @@ bool LooksLikePgn(std::string_view bytes) {
       break;
     }
   }
-  if (pos >= bytes.size() || bytes[pos] != '[') return false;
+  if (pos >= bytes.size()) return false;
+  // Move text without tags: a comment, or the number of the first move ("1." or "1...").
+  if (bytes[pos] == '{') return true;
+  if (std::isdigit(static_cast<unsigned char>(bytes[pos]))) {
+    while (pos < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    return pos < bytes.size() && bytes[pos] == '.';
+  }
+  if (bytes[pos] != '[') return false;
   ++pos;
   while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
   const size_t name = pos;

@@ -268,6 +268,25 @@ TEST(Pgn, LongMoveTextIsWrappedAndSeveralGamesReadBack) {
   EXPECT_EQ(CoordinatesOf(games[1]), CoordinatesOf(record));
 }
 
+TEST(Pgn, KnowsAPgnByItsContent) {
+  struct ContentCase {
+    std::string bytes;
+    bool pgn;
+    const char* why;
+  };
+  const ContentCase kCases[] = {
+      {"[Event \"x\"]\n1. C2.5 *", true, "a tag pair"},
+      {"\xEF\xBB\xBF\n; a note\n[Game \"Chinese Chess\"]", true, "after a byte-order mark and a ; line"},
+      {"1. 炮二平五 马８进７", true, "move text alone"},
+      {"{a comment} 1. h2e2", true, "a comment first"},
+      {std::string("\x00\x00\x01\x00\x00\x00\x00\x00", 8), false, "a saved game"},
+      {"[Event x]", false, "a tag without a quoted value"},
+      {"12 apples", false, "a number without a dot"},
+      {"", false, "nothing"},
+  };
+  for (const ContentCase& c : kCases) EXPECT_EQ(LooksLikePgn(c.bytes), c.pgn) << c.why;
+}
+
 TEST(Pgn, ReadsAPastedFenPgnOrMoveList) {
   struct PastedCase {
     const char* text;
