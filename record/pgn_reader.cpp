@@ -137,10 +137,13 @@ std::string_view MoveOfToken(std::string_view token) {
   if (LooksLikeWxfMove(token)) return token;
   size_t digits = 0;
   while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits]))) ++digits;
-  if (digits > 0 && digits < token.size() && token[digits] == '.') {
-    size_t dots = digits;
-    while (dots < token.size() && token[dots] == '.') ++dots;
-    token.remove_prefix(dots);
+  // The number's dots may be full-width (．, U+FF0E).
+  constexpr std::string_view kFullWidthDot = "\xEF\xBC\x8E";
+  if (digits > 0 && digits < token.size() &&
+      (token[digits] == '.' || token.substr(digits, 3) == kFullWidthDot)) {
+    token.remove_prefix(digits);
+    while (!token.empty() && (token[0] == '.' || token.substr(0, 3) == kFullWidthDot))
+      token.remove_prefix(token[0] == '.' ? 1 : 3);
   }
   while (!token.empty() && (token.back() == '!' || token.back() == '?')) token.remove_suffix(1);
   return token;
@@ -179,8 +182,11 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   CGameRecord read;
   read.tags = entry.tags;
   if (const std::string* fen = read.FindTag("FEN")) read.startFen = *fen;
-  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10.
-  const bool ranksFrom1 = read.FindTag("Variant") != nullptr;
+  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10; ICCS, when the
+  // Format tag names it, counts them 0-9 in any world.
+  const std::string* format = read.FindTag("Format");
+  const bool ranksFrom1 =
+      read.FindTag("Variant") != nullptr && !(format && NotationOfFormatTag(*format) == Notation::ICCS);
   if (!m_game) m_game = std::make_unique<CGame>();
   CGame& game = *m_game;
   if (!SetUpStart(read, game, why)) {
@@ -302,7 +308,14 @@ bool LooksLikePgn(std::string_view bytes) {
       break;
     }
   }
-  if (pos >= bytes.size() || bytes[pos] != '[') return false;
+  if (pos >= bytes.size()) return false;
+  // Move text without tags: a comment, or the number of the first move ("1." or "1...").
+  if (bytes[pos] == '{') return true;
+  if (std::isdigit(static_cast<unsigned char>(bytes[pos]))) {
+    while (pos < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    return pos < bytes.size() && bytes[pos] == '.';
+  }
+  if (bytes[pos] != '[') return false;
   ++pos;
   while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
   const size_t name = pos;

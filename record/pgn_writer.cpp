@@ -25,19 +25,23 @@ void WriteTag(std::string& out, std::string_view name, std::string_view value) {
   out += "\"]\n";
 }
 
-// The number of characters of a UTF-8 text (the columns a line is wrapped at).
-size_t Characters(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
+// The columns a UTF-8 text takes on a terminal: two for a Chinese character or a full-width digit (every
+// character of three or four bytes), one for the others.
+size_t Columns(std::string_view text) {
+  size_t columns = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) columns += byte >= 0xE0 ? 2 : 1;
+  }
+  return columns;
 }
 
-// Appends the words of the move text, wrapping lines at 80 characters.
+// Appends the words of the move text, wrapping lines at 80 columns.
 class CLineWriter {
  public:
   explicit CLineWriter(std::string& out) : m_out(out) {}
   void Word(std::string_view word) {
-    const size_t length = Characters(word);
+    const size_t length = Columns(word);
     if (m_column > 0 && m_column + 1 + length > 80) {
       m_out += '\n';
       m_column = 0;
@@ -73,7 +77,6 @@ bool WriteMoveText(const CGameRecord& record, Notation notation, std::string* te
   std::string out;
   CLineWriter line(out);
   if (!record.comment.empty()) line.Word(CommentWord(record.comment));
-  const bool blackStarts = game->m_side == BLACK;
   for (size_t ply = 0; ply < record.moves.size(); ++ply) {
     const CRecordedMove& recorded = record.moves[ply];
     const BoardMoveVerdict verdict = JudgeMoveOnBoard(*game, recorded.move);
@@ -87,13 +90,14 @@ bool WriteMoveText(const CGameRecord& record, Notation notation, std::string* te
       }
       return false;
     }
+    // A move's number stays on the line of its move.
     const int number = record.MoveNumberOfPly(static_cast<int>(ply));
-    if (game->m_side == RED) {
-      line.Word(std::to_string(number) + ".");
-    } else if (ply == 0 || (blackStarts && ply == 0) || !record.moves[ply - 1].comment.empty()) {
-      line.Word(std::to_string(number) + "...");
-    }
-    line.Word(MoveToText(*game, recorded.move, notation));
+    std::string word;
+    if (game->m_side == RED)
+      word = std::to_string(number) + ". ";
+    else if (ply == 0 || !record.moves[ply - 1].comment.empty())
+      word = std::to_string(number) + "... ";
+    line.Word(word + MoveToText(*game, recorded.move, notation));
     if (!recorded.comment.empty()) line.Word(CommentWord(recorded.comment));
     game->PlayMove(recorded.move.from, recorded.move.to);
     game->SwapSides();

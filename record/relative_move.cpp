@@ -191,6 +191,10 @@ bool ResolveTelling(CGame& game, const CMoveTelling& telling, Move* move, CRecor
     case BoardMoveVerdict::GAME_TOO_LONG:
       return Refuse(why, CRecordRefusal::GAME_TOO_LONG, "");
     default:
-      return Refuse(why, CRecordRefusal::CANNOT_MOVE_SO, pieceName);
+      // One piece named: say which.
+      return Refuse(why, CRecordRefusal::CANNOT_MOVE_SO,
+                    candidateCount == 1
+                        ? pieceName + " on file " + std::to_string(FileOfColumn(candidates[0] % 9, color))
+                        : pieceName);
   }
 }

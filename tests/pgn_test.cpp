@@ -50,6 +50,7 @@ TEST(Pgn, ReadsTheSameGameInEveryNotation) {
       "1. 炮二平五 马８进７ 2. 马二进三 车９平８ 3. 车一平二 马２进３ *",
       "1. 炮二平五 馬８進７ 2. 傌二進三 車９平８ 3. 俥一平二 馬２進３ *",
       "1.炮二平五 马8进7 2.马二进三 车9平8 3.车一平二 马2进3 *",
+      "1．炮二平五 马８进７ 2．马二进三 车９平８ 3．车一平二 马２进３ *",
       "1. C2.5 H8+7 2. H2+3 R9.8 3. R1.2 H2+3 *",
       "1. C2=5 N8+7 2. N2+3 R9=8 3. R1=2 N2+3 *",
       "1. H2-E2 H9-G7 2. H0-G2 I9-H9 3. I0-H0 B9-C7 *",
@@ -101,7 +102,7 @@ TEST(Pgn, IndexesSeveralGamesAndRefusesOnlyTheBadOne) {
   EXPECT_EQ(why.color, RED);
   EXPECT_EQ(why.moveText, "H2+4");
   EXPECT_EQ(why.reason, CRecordRefusal::CANNOT_MOVE_SO);
-  EXPECT_EQ(why.Text(), "game 2, move 3 (RED) H2+4: the piece cannot move so: RED knight");
+  EXPECT_EQ(why.Text(), "game 2, move 3 (RED) H2+4: the piece cannot move so: RED knight on file 2");
 }
 
 struct DamagedCase {
@@ -159,6 +160,9 @@ TEST(Pgn, ReadsFairyStockfishGames) {
       "1. h3e3 h10g8 2. h1g3 i10h10 {+0.12/10 0.5s} 3. i1h1 b10c8 0-1\n");
   EXPECT_EQ(CoordinatesOf(record), kOpening);
   EXPECT_EQ(record.moves[3].comment, "+0.12/10 0.5s");
+  EXPECT_EQ(CoordinatesOf(ReadOne("[Variant \"xiangqi\"]\n[Format \"ICCS\"]\n\n1. H2-E2 *")),
+            std::vector<std::string>({"h2e2"}))
+      << "ICCS counts its ranks 0-9 even beside a Variant tag";
   EXPECT_EQ(record.result, "0-1");
   std::string pgn;
   ASSERT_TRUE(WritePgn(record, Notation::CHINESE, &pgn));
@@ -245,17 +249,42 @@ TEST(Pgn, LongMoveTextIsWrappedAndSeveralGamesReadBack) {
   }
   std::string pgn;
   ASSERT_TRUE(WritePgnGames({record, record}, Notation::CHINESE_TRADITIONAL, &pgn));
+  // Lines of at most 80 columns, a Chinese character taking two; no line ends with a move's number.
   size_t longest = 0, begin = 0;
   for (size_t end; (end = pgn.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    size_t characters = 0;
-    for (size_t i = begin; i < end; ++i) characters += (static_cast<unsigned char>(pgn[i]) & 0xC0) != 0x80;
-    longest = std::max(longest, characters);
+    size_t columns = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(pgn[i]);
+      if ((byte & 0xC0) != 0x80) columns += byte >= 0xE0 ? 2 : 1;
+    }
+    longest = std::max(longest, columns);
+    EXPECT_NE(pgn[end - 1], '.') << pgn.substr(begin, end - begin);
   }
   EXPECT_LE(longest, 80u);
+  EXPECT_GT(longest, 70u);
   std::vector<CGameRecord> games;
   ASSERT_TRUE(ReadPgn(pgn, &games));
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(CoordinatesOf(games[1]), CoordinatesOf(record));
+}
+
+TEST(Pgn, KnowsAPgnByItsContent) {
+  struct ContentCase {
+    std::string bytes;
+    bool pgn;
+    const char* why;
+  };
+  const ContentCase kCases[] = {
+      {"[Event \"x\"]\n1. C2.5 *", true, "a tag pair"},
+      {"\xEF\xBB\xBF\n; a note\n[Game \"Chinese Chess\"]", true, "after a byte-order mark and a ; line"},
+      {"1. 炮二平五 马８进７", true, "move text alone"},
+      {"{a comment} 1. h2e2", true, "a comment first"},
+      {std::string("\x00\x00\x01\x00\x00\x00\x00\x00", 8), false, "a saved game"},
+      {"[Event x]", false, "a tag without a quoted value"},
+      {"12 apples", false, "a number without a dot"},
+      {"", false, "nothing"},
+  };
+  for (const ContentCase& c : kCases) EXPECT_EQ(LooksLikePgn(c.bytes), c.pgn) << c.why;
 }
 
 TEST(Pgn, ReadsAPastedFenPgnOrMoveList) {
