@@ -249,6 +249,19 @@ SearchResult CModernSearch::Think(CGame& game, const SearchRequest& request,
     return result;
   }
 
+  // Shows the busy indication for as long as it lives, so that it ends even if a report throws.
+  struct BusyIndication {
+    const std::function<void(bool)>& show;
+    explicit BusyIndication(const std::function<void(bool)>& s) : show(s) {
+      if (show) show(true);
+    }
+    ~BusyIndication() {
+      if (show) show(false);
+    }
+    BusyIndication(const BusyIndication&) = delete;
+    BusyIndication& operator=(const BusyIndication&) = delete;
+  } busy(request.showBusy);
+
   const int lastDepth = std::clamp(request.maxDepth, 1, kMaxModernDepth);
   int score = 0;
   for (int depth = 1; depth <= lastDepth; ++depth) {

@@ -61,6 +61,9 @@ struct SearchRequest {
   std::vector<Move> rootMoves;
   // Whether the reports come about once a second while an iteration runs.
   bool reportProgress = true;
+  // The busy indication while the search runs (the desktop shows the wait cursor): called with true
+  // before searching and with false afterwards. Empty: nothing shown.
+  std::function<void(bool busy)> showBusy;
 };
 
 struct SearchResult {

@@ -22,6 +22,8 @@ TEST(ModernSearch, LeavesTheGameAsItFoundIt) {
   auto search = std::make_unique<CModernSearch>();
   SearchRequest request;
   request.maxDepth = 6;
+  std::vector<int> busy;
+  request.showBusy = [&](bool shown) { busy.push_back(shown); };
   std::vector<int> depths;
   const SearchResult result = search->Think(*game, request, [&](const SearchInfo& info) {
     if (info.kind == SearchInfo::ITERATION) depths.push_back(info.depth);
@@ -30,6 +32,7 @@ TEST(ModernSearch, LeavesTheGameAsItFoundIt) {
   EXPECT_EQ(game->m_ply, 0);
   EXPECT_EQ(game->m_historyDepth, game->m_moveCount);
   EXPECT_EQ(depths, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(busy, (std::vector<int>{1, 0})) << "the busy indication shown, then taken away";
   EXPECT_EQ(result.depth, 6);
   EXPECT_EQ(game->CanPlayMove(result.bestMove.from, result.bestMove.to), 1);
 }
