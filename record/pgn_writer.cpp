@@ -1,5 +1,6 @@
 #include "record/pgn_writer.h"
 
+#include <cctype>
 #include <memory>
 
 #include "record/board_legality.h"
@@ -14,8 +15,14 @@ constexpr const char* kRoster[][2] = {{"Event", "?"}, {"Site", "?"},  {"Date", "
                                       {"Red", "?"},   {"Black", "?"}, {"Result", "*"}};
 
 void WriteTag(std::string& out, std::string_view name, std::string_view value) {
+  // A tag's name is letters, digits and _; a record's tag without one is not written.
+  std::string written;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') written += c;
+  }
+  if (written.empty()) return;
   out += '[';
-  out += name;
+  out += written;
   out += " \"";
   for (char c : value) {
     if (c == '"' || c == '\\') out += '\\';

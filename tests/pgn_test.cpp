@@ -190,7 +190,8 @@ TEST(Pgn, ReadsGb18030AndUtf16) {
 
 TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
   CGameRecord record;
-  record.tags = {{"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}};
+  record.tags = {
+      {"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}, {"", "no name"}, {"My Tag]", "x"}};
   record.startFen = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1";
   record.moves = {{MoveOf("h9g7"), "屏风马"}, {MoveOf("h0g2"), ""}, {MoveOf("i9h9"), ""}};
   record.result = "*";
@@ -208,6 +209,7 @@ TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
             "[Format \"Chinese\"]\n"
             "[FEN \"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1\"]\n"
             "[Opening \"中炮\"]\n"
+            "[MyTag \"x\"]\n"
             "\n"
             "1... 马８进７ {屏风马} 2. 马二进三 车９平８ *\n");
   const CGameRecord back = ReadOne(pgn);
@@ -396,6 +398,12 @@ TEST(GameRecord, AFinishedGameRecordsItsWinner) {
   auto replayed = std::make_unique<CGame>();
   ASSERT_TRUE(ReplayRecord(RecordOfGame(*game), *replayed));
   EXPECT_EQ(replayed->m_state, GAME_OVER);
+
+  // Set up already mated, RED to move: BLACK has won without a move.
+  auto mated = GameFromFen("3k5/9/9/9/9/9/9/9/r8/r3K4 w");
+  ASSERT_FALSE(mated->HasLegalMove());
+  mated->m_state = GAME_OVER;
+  EXPECT_EQ(RecordOfGame(*mated).result, "0-1");
 }
 
 TEST(GameRecord, AGameLongerThanTheProgramPlaysIsRefused) {
