@@ -133,6 +133,7 @@ std::string WxfMoveText(const CGame& game, Move move) {
 
 bool ReadWxfMove(CGame& game, std::string_view text, Move* move, CRecordRefusal* why) {
   if (why) {
+    *why = CRecordRefusal{};
     why->moveText = std::string(text);
     why->color = game.m_side;
   }

@@ -102,6 +102,8 @@ TEST(Pgn, IndexesSeveralGamesAndRefusesOnlyTheBadOne) {
   EXPECT_EQ(why.color, RED);
   EXPECT_EQ(why.moveText, "H2+4");
   EXPECT_EQ(why.reason, CRecordRefusal::CANNOT_MOVE_SO);
+  EXPECT_EQ(why.kind, KNIGHT);
+  EXPECT_EQ(why.file, 2);
   EXPECT_EQ(why.Text(), "game 2, move 3 (RED) H2+4: the piece cannot move so: RED knight on file 2");
 }
 
