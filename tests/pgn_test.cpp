@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/archive.h"
 #include "record/game_record.h"
 #include "record/pgn_reader.h"
 #include "record/pgn_writer.h"
@@ -390,6 +391,26 @@ TEST(GameRecord, RecordOfAGameFindsItsStartByTakingBackItsMoves) {
   auto replayed = std::make_unique<CGame>();
   ASSERT_TRUE(ReplayRecord(record, *replayed));
   EXPECT_TRUE(RealGame(*replayed).SameGame(RealGame(*game)));
+}
+
+// A game set up from a FEN and saved as .nrd keeps its bytes' format; read back, its record starts from
+// the FEN again, since the history holds what every move took.
+TEST(GameRecord, ASetUpGameSavedAsNrdGivesItsStartBack) {
+  const std::string fen = "2bak4/4a4/4b1n2/p3C3p/2p6/6R2/P3P3P/4B4/9/2BAKA3 b - - 0 1";
+  auto game = GameFromFen(fen);
+  for (const char* move : {"g7e6", "g4h4", "e6g5", "h4h5"}) {  // a capture on the way
+    const Move m = MoveOf(move);
+    ASSERT_EQ(game->PlayTurn(m.from, m.to, GAME_HUMAN_TURN), TURN_PLAYED) << move;
+  }
+  CArchive saving;
+  game->Serialize(saving);
+  CArchive loading(saving.Bytes().data(), saving.Bytes().size());
+  auto opened = std::make_unique<CGame>();
+  ASSERT_TRUE(opened->Serialize(loading));
+  const CGameRecord record = RecordOfGame(*opened);
+  EXPECT_EQ(record.startFen, fen);
+  EXPECT_EQ(CoordinatesOf(record), std::vector<std::string>({"g7e6", "g4h4", "e6g5", "h4h5"}));
+  EXPECT_EQ(FenAfter(record, 4), ToFen(*game));
 }
 
 TEST(GameRecord, AFinishedGameRecordsItsWinner) {
