@@ -182,6 +182,13 @@ TEST(Pgn, ReadsGb18030AndUtf16) {
   EXPECT_EQ(record.moves[1].comment, "屏风马");
   EXPECT_EQ(CoordinatesOf(record), std::vector<std::string>({"h2e2", "h9g7", "h0g2", "i9h9"}));
 
+  // UTF-8 with one damaged byte in a comment stays UTF-8; the byte becomes U+FFFD.
+  const CGameRecord damaged =
+      ReadOne("[Red \"胡荣华\"]\n1. 炮二平五 {中\xE7} 马８进７ 2. 马二进三 车９平８ 3. 车一平二 *");
+  EXPECT_EQ(damaged.Tag("Red"), "胡荣华");
+  EXPECT_EQ(damaged.moves[0].comment, "中\uFFFD");
+  EXPECT_EQ(damaged.moves.size(), 5u);
+
   // UTF-16, little-endian with its byte-order mark: "1. 炮二平五 *".
   std::string utf16 = "\xFF\xFE";
   for (char32_t c : std::u32string(U"1. 炮二平五 *")) {
