@@ -204,7 +204,7 @@ TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
       {"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}, {"", "no name"}, {"My Tag]", "x"}};
   record.startFen = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1";
   record.moves = {{MoveOf("h9g7"), "屏风马"}, {MoveOf("h0g2"), ""}, {MoveOf("i9h9"), ""}};
-  record.result = "*";
+  record.result = "won";  // no result PGN knows: written as *
   std::string pgn;
   ASSERT_TRUE(WritePgn(record, Notation::CHINESE, &pgn));
   EXPECT_EQ(pgn,
