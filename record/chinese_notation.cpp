@@ -194,6 +194,7 @@ std::string ChineseMoveText(const CGame& game, Move move, bool traditional) {
 
 bool ReadChineseMove(CGame& game, std::string_view text, Move* move, CRecordRefusal* why) {
   if (why) {
+    *why = CRecordRefusal{};
     why->moveText = std::string(text);
     why->color = game.m_side;
   }

@@ -61,7 +61,7 @@ void ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, 
     std::string name = text.substr(nameBegin, p - nameBegin);
     while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
     if (name.empty() || p >= size || text[p] != '"') {
-      damaged("a tag without a name and a quoted value");
+      damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a tag without a name and a quoted value"));
       continue;
     }
     ++p;
@@ -218,7 +218,7 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
     } else if (c == '{' || c == ';') {
       const size_t close = m_text.find(c == '{' ? '}' : '\n', pos + 1);
       if (c == '{' && (close == std::string::npos || close >= end))
-        return damaged("a comment { is not closed");
+        return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a comment { is not closed"));
       const size_t stop = close == std::string::npos || close > end ? end : close;
       AddComment(read.moves.empty() ? read.comment : read.moves.back().comment,
                  std::string_view(m_text).substr(pos + 1, stop - pos - 1));
@@ -236,9 +236,9 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
         }
         ++pos;
       } while (pos < end && depth > 0);
-      if (depth > 0) return damaged("a variation ( is not closed");
+      if (depth > 0) return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a variation ( is not closed"));
     } else if (c == ')') {
-      return damaged("a ) closes no variation");
+      return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a ) closes no variation"));
     } else {
       const size_t begin = pos;
       while (pos < end && !SpaceAt(m_text, pos) && m_text[pos] != '{' && m_text[pos] != '(' &&

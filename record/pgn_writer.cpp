@@ -1,5 +1,6 @@
 #include "record/pgn_writer.h"
 
+#include <cctype>
 #include <memory>
 
 #include "record/board_legality.h"
@@ -14,8 +15,14 @@ constexpr const char* kRoster[][2] = {{"Event", "?"}, {"Site", "?"},  {"Date", "
                                       {"Red", "?"},   {"Black", "?"}, {"Result", "*"}};
 
 void WriteTag(std::string& out, std::string_view name, std::string_view value) {
+  // A tag's name is letters, digits and _; a record's tag without one is not written.
+  std::string written;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') written += c;
+  }
+  if (written.empty()) return;
   out += '[';
-  out += name;
+  out += written;
   out += " \"";
   for (char c : value) {
     if (c == '"' || c == '\\') out += '\\';
@@ -23,6 +30,12 @@ void WriteTag(std::string& out, std::string_view name, std::string_view value) {
     out += c == '\n' || c == '\r' ? ' ' : c;
   }
   out += "\"]\n";
+}
+
+// The record's result as PGN writes it: one of the four results, "*" for anything else.
+std::string ResultOf(const CGameRecord& record) {
+  const std::string& result = record.result;
+  return result == "1-0" || result == "0-1" || result == "1/2-1/2" ? result : "*";
 }
 
 // The columns a UTF-8 text takes on a terminal: two for a Chinese character or a full-width digit (every
@@ -102,7 +115,7 @@ bool WriteMoveText(const CGameRecord& record, Notation notation, std::string* te
     game->PlayMove(recorded.move.from, recorded.move.to);
     game->SwapSides();
   }
-  line.Word(record.result.empty() ? "*" : record.result);
+  line.Word(ResultOf(record));
   line.End();
   *text = std::move(out);
   return true;
@@ -116,7 +129,7 @@ bool WritePgn(const CGameRecord& record, Notation notation, std::string* pgn, CR
   for (const auto& [name, missing] : kRoster) {
     std::string value;
     if (std::string_view(name) == "Result") {
-      value = record.result.empty() ? "*" : record.result;
+      value = ResultOf(record);
     } else if (const std::string* given = record.FindTag(name)) {
       value = *given;
     } else if (std::string_view(name) == "Red" && record.FindTag("White")) {

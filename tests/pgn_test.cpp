@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/archive.h"
 #include "record/game_record.h"
 #include "record/pgn_reader.h"
 #include "record/pgn_writer.h"
@@ -102,6 +103,8 @@ TEST(Pgn, IndexesSeveralGamesAndRefusesOnlyTheBadOne) {
   EXPECT_EQ(why.color, RED);
   EXPECT_EQ(why.moveText, "H2+4");
   EXPECT_EQ(why.reason, CRecordRefusal::CANNOT_MOVE_SO);
+  EXPECT_EQ(why.kind, KNIGHT);
+  EXPECT_EQ(why.file, 2);
   EXPECT_EQ(why.Text(), "game 2, move 3 (RED) H2+4: the piece cannot move so: RED knight on file 2");
 }
 
@@ -179,6 +182,13 @@ TEST(Pgn, ReadsGb18030AndUtf16) {
   EXPECT_EQ(record.moves[1].comment, "屏风马");
   EXPECT_EQ(CoordinatesOf(record), std::vector<std::string>({"h2e2", "h9g7", "h0g2", "i9h9"}));
 
+  // UTF-8 with one damaged byte in a comment stays UTF-8; the byte becomes U+FFFD.
+  const CGameRecord damaged =
+      ReadOne("[Red \"胡荣华\"]\n1. 炮二平五 {中\xE7} 马８进７ 2. 马二进三 车９平８ 3. 车一平二 *");
+  EXPECT_EQ(damaged.Tag("Red"), "胡荣华");
+  EXPECT_EQ(damaged.moves[0].comment, "中\uFFFD");
+  EXPECT_EQ(damaged.moves.size(), 5u);
+
   // UTF-16, little-endian with its byte-order mark: "1. 炮二平五 *".
   std::string utf16 = "\xFF\xFE";
   for (char32_t c : std::u32string(U"1. 炮二平五 *")) {
@@ -190,10 +200,11 @@ TEST(Pgn, ReadsGb18030AndUtf16) {
 
 TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
   CGameRecord record;
-  record.tags = {{"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}};
+  record.tags = {
+      {"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}, {"", "no name"}, {"My Tag]", "x"}};
   record.startFen = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1";
   record.moves = {{MoveOf("h9g7"), "屏风马"}, {MoveOf("h0g2"), ""}, {MoveOf("i9h9"), ""}};
-  record.result = "*";
+  record.result = "won";  // no result PGN knows: written as *
   std::string pgn;
   ASSERT_TRUE(WritePgn(record, Notation::CHINESE, &pgn));
   EXPECT_EQ(pgn,
@@ -208,6 +219,7 @@ TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
             "[Format \"Chinese\"]\n"
             "[FEN \"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1\"]\n"
             "[Opening \"中炮\"]\n"
+            "[MyTag \"x\"]\n"
             "\n"
             "1... 马８进７ {屏风马} 2. 马二进三 车９平８ *\n");
   const CGameRecord back = ReadOne(pgn);
@@ -388,6 +400,26 @@ TEST(GameRecord, RecordOfAGameFindsItsStartByTakingBackItsMoves) {
   EXPECT_TRUE(RealGame(*replayed).SameGame(RealGame(*game)));
 }
 
+// A game set up from a FEN and saved as .nrd keeps its bytes' format; read back, its record starts from
+// the FEN again, since the history holds what every move took.
+TEST(GameRecord, ASetUpGameSavedAsNrdGivesItsStartBack) {
+  const std::string fen = "2bak4/4a4/4b1n2/p3C3p/2p6/6R2/P3P3P/4B4/9/2BAKA3 b - - 0 1";
+  auto game = GameFromFen(fen);
+  for (const char* move : {"g7e6", "g4h4", "e6g5", "h4h5"}) {  // a capture on the way
+    const Move m = MoveOf(move);
+    ASSERT_EQ(game->PlayTurn(m.from, m.to, GAME_HUMAN_TURN), TURN_PLAYED) << move;
+  }
+  CArchive saving;
+  game->Serialize(saving);
+  CArchive loading(saving.Bytes().data(), saving.Bytes().size());
+  auto opened = std::make_unique<CGame>();
+  ASSERT_TRUE(opened->Serialize(loading));
+  const CGameRecord record = RecordOfGame(*opened);
+  EXPECT_EQ(record.startFen, fen);
+  EXPECT_EQ(CoordinatesOf(record), std::vector<std::string>({"g7e6", "g4h4", "e6g5", "h4h5"}));
+  EXPECT_EQ(FenAfter(record, 4), ToFen(*game));
+}
+
 TEST(GameRecord, AFinishedGameRecordsItsWinner) {
   auto game = GameFromFen("3k5/1R7/9/9/9/9/9/9/R8/4K4 w");
   const Move mate = MoveOf("a1a9");
@@ -396,6 +428,12 @@ TEST(GameRecord, AFinishedGameRecordsItsWinner) {
   auto replayed = std::make_unique<CGame>();
   ASSERT_TRUE(ReplayRecord(RecordOfGame(*game), *replayed));
   EXPECT_EQ(replayed->m_state, GAME_OVER);
+
+  // Set up already mated, RED to move: BLACK has won without a move.
+  auto mated = GameFromFen("3k5/9/9/9/9/9/9/9/r8/r3K4 w");
+  ASSERT_FALSE(mated->HasLegalMove());
+  mated->m_state = GAME_OVER;
+  EXPECT_EQ(RecordOfGame(*mated).result, "0-1");
 }
 
 TEST(GameRecord, AGameLongerThanTheProgramPlaysIsRefused) {
