@@ -13,23 +13,12 @@
 #include "book/data_folder.h"
 #include "book/opening_book.h"
 #include "document/nardu_doc.h"
+#include "engines/engine_list.h"
 #include "framework/document_template.h"
 #include "framework/recent_file_list.h"
 #include "framework/user_prompts.h"
 #include "rules/game.h"
 #include "view/board_view.h"
-
-namespace {
-
-// The wait cursor while the search runs.
-void ShowBusy(bool busy) {
-  if (busy)
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QGuiApplication::restoreOverrideCursor();
-}
-
-}  // namespace
 
 CNARDUApp::CNARDUApp(QObject* parent) : QObject(parent) {}
 
@@ -50,9 +39,8 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
   m_exitCode = 1;
   QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
   QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
-  // The book is read with the first game; the search shows the wait cursor while it thinks.
+  // The book is read with the first game.
   SetBookDataFolder(ProgramDataFolder(QCoreApplication::applicationDirPath().toStdString()));
-  SetBusyIndicator(&ShowBusy);
 
   // A recent-file list of four.
   m_recentFiles = std::make_unique<CRecentFileList>(4);
@@ -97,6 +85,8 @@ bool CNARDUApp::InitInstance(const QStringList& arguments) {
     RegisterShellFileTypes(CurrentDesktopPlaces(), m_runShellTools);
   }
 
+  // The installed engines join the list of opponents (asked for their protocol when first played).
+  UpdateEngineList();
   // --engine and --level choose the opponent of this run's new games, the first one included.
   if (!info.m_enginePath.isEmpty() || !info.m_level.isEmpty()) {
     COpponent opponent = NewGameOpponent();

@@ -79,13 +79,19 @@ void SetOpponentIn(CGameSetup& setup, const COpponent& opponent) {
 
 QString DefaultOpponentName(const COpponent& opponent) {
   if (opponent.enginePath.isEmpty()) return QStringLiteral("NARDU ") + QString::fromLatin1(kNarduVersion);
-  const CEngineEntry* entry = FindEngine(LoadEngineList(), opponent.enginePath);
+  const QList<CEngineEntry> engines = LoadEngineList();
+  const CEngineEntry* entry = FindEngine(engines, opponent.enginePath);
   return entry != nullptr && !entry->name.isEmpty() ? entry->name : QFileInfo(opponent.enginePath).fileName();
 }
 
 CGameOpponent::CGameOpponent(CNARDUView* view, CUserPrompts* prompts, QObject* parent)
     : QObject(parent), m_view(view), m_document(view->GetDocument()), m_prompts(prompts) {
   connect(m_view, &CNARDUView::computerMoveRequested, this, &CGameOpponent::OnMoveRequested);
+  m_stopTimer.setSingleShot(true);
+  m_stopTimer.setTimerType(Qt::PreciseTimer);
+  connect(&m_stopTimer, &QTimer::timeout, this, [this] {
+    if (m_engine != nullptr) m_engine->Stop();
+  });
   if (m_document != nullptr) {
     connect(m_document, &CNARDUDoc::setupChanged, this, &CGameOpponent::ApplySetup);
     connect(m_document, &CNARDUDoc::gameChanged, this, &CGameOpponent::FollowHumanColour);
@@ -161,10 +167,13 @@ void CGameOpponent::StartEngine() {
   connect(m_engine, &CEngineConnection::ready, this, &CGameOpponent::OnEngineReady);
   connect(m_engine, &CEngineConnection::bestMove, this, &CGameOpponent::OnBestMove);
   connect(m_engine, &CEngineConnection::failed, this, &CGameOpponent::OnEngineFailed);
+  connect(m_engine, &CEngineConnection::info, this, [this] { m_sawInfo = true; });
   m_engine->Start(program, protocol, options);
 }
 
 void CGameOpponent::EndEngine() {
+  m_stopTimer.stop();
+  m_bookProbe = false;
   m_searching = Want::kNothing;
   m_ignoreAnswer = false;
   if (m_engine == nullptr) return;
@@ -254,10 +263,29 @@ void CGameOpponent::SearchIfReady() {
   m_searching = want;
   m_ignoreAnswer = false;
   if (want == Want::kMove) ShowStatus(tr("%1 is thinking…").arg(m_engine->Name()));
-  m_engine->Go(m_document->m_game, SearchLevel(m_opponent).limits);
+  const CGoLimits limits = SearchLevel(m_opponent).limits;
+  if (m_opponent.enginePath.isEmpty() && limits.movetimeMs > 0) {
+    // nardu-engine ends a timed search early when its next iteration would not fit. A timed level of its
+    // own asks for one ply first, which the book answers at once; a searched move is then searched for
+    // the level's whole time.
+    m_bookProbe = true;
+    m_sawInfo = false;
+    m_engine->Go(m_document->m_game, CGoLimits{0, 1, 0});
+    return;
+  }
+  m_engine->Go(m_document->m_game, limits);
 }
 
 void CGameOpponent::OnBestMove(Move move, const QString& text) {
+  if (m_bookProbe) {
+    m_bookProbe = false;
+    if (m_sawInfo && !m_ignoreAnswer && m_document != nullptr) {
+      m_engine->Go(m_document->m_game, CGoLimits{});
+      m_stopTimer.start(SearchLevel(m_opponent).limits.movetimeMs);
+      return;
+    }
+  }
+  m_stopTimer.stop();
   const Want searched = m_searching;
   m_searching = Want::kNothing;
   if (m_ignoreAnswer || m_document == nullptr) {

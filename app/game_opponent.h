@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "engines/levels.h"
 #include "rules/game.h"
@@ -72,5 +73,9 @@ class CGameOpponent : public QObject {
   Want m_searching = Want::kNothing;  // what the running search is for
   bool m_ignoreAnswer = false;        // the running search's answer is no longer wanted
   bool m_reapply = false;             // the setup changed during a search
-  bool m_failed = false;              // the engine failed; nothing more is asked of it
+  bool m_failed = false;
+  bool m_bookProbe = false;  // the one-ply search before a timed search of nardu-engine
+  bool m_sawInfo = false;    // the engine reported a search (no book move)
+  QTimer m_stopTimer;  // ends a timed search of nardu-engine when its time is up              // the engine
+                       // failed; nothing more is asked of it
 };

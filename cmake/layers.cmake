@@ -1,12 +1,19 @@
-# The desktop program's layers are targets that see only the headers of the layers below them: the game
-# core, then framework/, the document class, view/ and app/. Each layer's headers are reached through a
-# folder of its own in the build tree that links to its source folder, so that a layer that includes a
-# header of one above it fails to compile instead of growing a circle.
+# Every layer is a target that sees only the headers of the layers below it: inside the game core
+# rules/, book/, search/ and the core's part of document/, then the engine on the whole core; for the
+# desktop program the core, then framework/ (which sees no game at all), the document class, view/ and
+# app/. Each layer's headers are reached through a folder of its own in the build tree that links to its
+# source folder, so that a layer that includes a header of one above it fails to compile instead of
+# growing a circle.
+
+# Where the layers' header folders are made. The profile build (cmake/profile.cmake) uses those of the
+# build it serves: the compiler checks a profile against the paths of the headers that its functions
+# come from, so both builds must reach the headers by the same paths.
+set(NARDU_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers CACHE PATH "Where the layers' header folders are made")
 
 # Puts `folders` (source folders below the top) on the include path of `target` with `scope` (PUBLIC or
 # INTERFACE), each as <folder>/<header> and nothing else of the source tree.
 function(nardu_layer_headers target scope)
-  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  set(root ${NARDU_LAYER_ROOT}/${target})
   file(MAKE_DIRECTORY ${root})
   foreach(folder ${ARGN})
     if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})

@@ -30,6 +30,9 @@ endforeach()
 # The Debian files: the copyright in the machine-readable format, the changelog compressed.
 set(NARDU_DEBIAN_RELEASE 1)
 set(NARDU_DEBIAN_VERSION ${PROJECT_VERSION}-${NARDU_DEBIAN_RELEASE})
+set(ENV{SOURCE_DATE_EPOCH} ${NARDU_RELEASE_EPOCH})
+string(TIMESTAMP NARDU_DEBIAN_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+unset(ENV{SOURCE_DATE_EPOCH})
 configure_file(${CMAKE_SOURCE_DIR}/res/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
 find_program(NARDU_GZIP gzip)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz

@@ -16,8 +16,10 @@ set(NARDU_PROFILE_GENERATE "" CACHE PATH
   "Instrument the game core to write its profile to this folder (the profile build)")
 
 if(NARDU_PROFILE_GENERATE)
-  target_compile_options(nardu_core PRIVATE -fprofile-generate=${NARDU_PROFILE_GENERATE}
-    -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+  foreach(layer ${NARDU_CORE_LAYERS})
+    target_compile_options(${layer} PRIVATE -fprofile-generate=${NARDU_PROFILE_GENERATE}
+      -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+  endforeach()
   target_link_options(nardu_core INTERFACE -fprofile-generate=${NARDU_PROFILE_GENERATE})
   return()
 endif()
@@ -37,18 +39,21 @@ set(profile_configure_args
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
   -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER} -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}
   -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX} -DNARDU_WERROR=${NARDU_WERROR} -DNARDU_GUI=OFF
-  -DNARDU_BENCH=OFF -DNARDU_PGO=OFF -DNARDU_PROFILE_GENERATE=${NARDU_PROFILE_DIR})
+  -DNARDU_BENCH=OFF -DNARDU_PGO=OFF -DNARDU_PROFILE_GENERATE=${NARDU_PROFILE_DIR}
+  -DNARDU_LAYER_ROOT=${NARDU_LAYER_ROOT})
 # Written only when it changes, so that it dates the last change of the compiler or the flags.
 string(JOIN "\n" profile_configuration ${CMAKE_CXX_COMPILER} ${CMAKE_CXX_COMPILER_VERSION}
   "${CMAKE_CXX_FLAGS}" "${CMAKE_CXX_FLAGS_RELEASE}" ${profile_configure_args})
 file(CONFIGURE OUTPUT ${NARDU_PROFILE_DIR}-configuration.txt CONTENT "${profile_configuration}\n")
 
 # What the profile depends on: the core's sources and headers, the bench's positions, the way it is made.
-get_target_property(core_sources nardu_core SOURCES)
 set(profile_core_sources)
-foreach(source ${core_sources})
-  cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE source)
-  list(APPEND profile_core_sources ${source})
+foreach(layer ${NARDU_CORE_LAYERS})
+  get_target_property(layer_sources ${layer} SOURCES)
+  foreach(source ${layer_sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE source)
+    list(APPEND profile_core_sources ${source})
+  endforeach()
 endforeach()
 file(GLOB profile_core_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/rules/*.h ${CMAKE_SOURCE_DIR}/search/*.h
   ${CMAKE_SOURCE_DIR}/book/*.h ${CMAKE_SOURCE_DIR}/document/*.h)
@@ -69,10 +74,12 @@ add_custom_command(OUTPUT ${NARDU_PROFILE_STAMP}
   VERBATIM)
 add_custom_target(nardu_profile DEPENDS ${NARDU_PROFILE_STAMP})
 
-add_dependencies(nardu_core nardu_profile)
 # Every object of the core is compiled again when the profile is new.
 set_source_files_properties(${profile_core_sources} PROPERTIES OBJECT_DEPENDS ${NARDU_PROFILE_STAMP})
 # -fprofile-partial-training: what the bench never runs (the book, the saved games) stays optimised as
 # without a profile rather than for size.
-target_compile_options(nardu_core PRIVATE -fprofile-use=${NARDU_PROFILE_DIR}
-  -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -Wno-missing-profile)
+foreach(layer ${NARDU_CORE_LAYERS})
+  add_dependencies(${layer} nardu_profile)
+  target_compile_options(${layer} PRIVATE -fprofile-use=${NARDU_PROFILE_DIR}
+    -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -Wno-missing-profile)
+endforeach()

@@ -123,3 +123,58 @@ TurnResult CGame::PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool re
   m_state = result == TURN_PLAYED ? stateAfter : static_cast<int16_t>(GAME_OVER);
   return result;
 }
+
+namespace {
+
+// The outcome of a turn that mover's side has played, when it ended the game.
+GameOutcome OutcomeOfTurn(TurnResult result, GameOutcome moverWins) {
+  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) return moverWins;
+  if (result == TURN_DRAWN) return OUTCOME_DRAWN;
+  return OUTCOME_NONE;
+}
+
+}  // namespace
+
+TurnReport CGame::PlayHumanTurn(int16_t from, int16_t to) {
+  TurnReport report;
+  report.result = PlayTurn(from, to, GAME_COMPUTER_TURN);
+  if (report.result == TURN_ILLEGAL) return report;
+  report.move = Move{from, to};
+  report.modified = true;
+  report.outcome = OutcomeOfTurn(report.result, OUTCOME_HUMAN_WON);
+  return report;
+}
+
+// When the search leaves no move (only a game read from a file comes to that without the last move
+// having ended it): a game at its longest length is drawn when the computer still has a move on the board,
+// as the move that reached it would have drawn it; a computer without a legal move has lost; otherwise
+// playing no move ends the game as the computer's, as PlayMove reports for no move, with the sides
+// swapped as after a move.
+TurnReport CGame::PlayComputerTurn(const SearchLimits* limits) {
+  constexpr bool kWithBook = true;
+  Think(kSearchDepth, kWithBook, {}, limits);
+  return PlayComputerMove(m_bestMove);
+}
+
+TurnReport CGame::PlayComputerMove(Move move, bool repetitionRule) {
+  TurnReport report;
+  if (move.from == -1) {
+    m_state = GAME_OVER;
+    if (IsDrawnByLength()) {
+      report.outcome = OUTCOME_DRAWN;
+    } else if (!HasLegalMove()) {
+      report.outcome = OUTCOME_HUMAN_WON;
+    } else {
+      SwapSides();
+      report.modified = true;
+      report.outcome = OUTCOME_COMPUTER_WON;
+    }
+    return report;
+  }
+  report.result = PlayTurn(move.from, move.to, GAME_HUMAN_TURN, repetitionRule);
+  if (report.result == TURN_ILLEGAL) return report;
+  report.move = move;
+  report.modified = true;
+  report.outcome = OutcomeOfTurn(report.result, OUTCOME_COMPUTER_WON);
+  return report;
+}

@@ -186,7 +186,7 @@ std::optional<CSavedGameRefusal> ReadSavedGame(CArchive& archive, SavedGame& gam
 }
 
 // A format with its values put in for %1, %2, ...
-std::string Fill(const char* format, const std::vector<std::string>& values) {
+std::string SubstitutePlaceholders(const char* format, const std::vector<std::string>& values) {
   std::string text;
   for (const char* c = format; *c != '\0'; ++c) {
     if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' && static_cast<size_t>(c[1] - '1') < values.size()) {
@@ -217,12 +217,12 @@ std::string CSavedGameRefusal::Text() const {
   std::vector<std::string> texts;
   for (const Value& value : values)
     texts.push_back(value.isColour ? ColourName(value.number) : std::to_string(value.number));
-  const std::string text = Fill(Format(reason), texts);
+  const std::string text = SubstitutePlaceholders(Format(reason), texts);
   if (beforeMove.empty()) return text;
   std::vector<std::string> outer;
   for (const int number : beforeMove) outer.push_back(std::to_string(number));
   outer.push_back(text);
-  return Fill(kBeforeMoveFormat, outer);
+  return SubstitutePlaceholders(kBeforeMoveFormat, outer);
 }
 
 bool CGame::Serialize(CArchive& archive, std::string* whyRefused, CSavedGameRefusal* refusal) {

@@ -24,7 +24,7 @@ struct CEngineEntry {
 // The settings' list of engines.
 QList<CEngineEntry> LoadEngineList();
 void SaveEngineList(const QList<CEngineEntry>& engines);
-// The entry of that program in the list, or null.
+// The entry of that program in the list (which must outlive the pointer), or null.
 CEngineEntry* FindEngine(QList<CEngineEntry>& engines, const QString& path);
 const CEngineEntry* FindEngine(const QList<CEngineEntry>& engines, const QString& path);
 

@@ -1,11 +1,11 @@
-// The game object's construction and the operations on the search board: counting pieces, loading the
-// search board from the real game, and making and taking back moves.
+// The game object's construction and the operations on the search board: counting pieces and the kept
+// evaluation terms, loading the search board from the real game, and making and taking back moves.
 #include <algorithm>
 
 #include "rules/game.h"
+#include "rules/kept_terms.h"
 #include "rules/make_move.h"
 #include "rules/tables.h"
-#include "search/static_evaluation.h"
 
 CGame::CGame()
     : m_side(RED),
@@ -41,6 +41,17 @@ CGame::CGame()
 
 CGame::~CGame() = default;
 
+const int8_t (&kPieceSquare)[7][2][kSquareCount] = kPieceSquareTables.value;
+
+int PieceSquareBalance(const uint8_t* piece, const uint8_t* color) {
+  int balance = 0;
+  for (int s = 0; s < kSquareCount; ++s) {
+    // A point whose piece or colour is no code of a piece counts nothing.
+    if (piece[s] < EMPTY && color[s] <= RED) balance += kSignedPieceSquare.value[piece[s]][color[s]][s];
+  }
+  return balance;
+}
+
 using nardu_board_detail::TogglePoint;
 
 void CGame::CountPieces() {
@@ -54,7 +65,7 @@ void CGame::CountPieces() {
     if (piece < KING + 1 && (color == BLACK || color == RED)) ++m_pieceCount[color][piece];
   }
   m_pieceSquareBalance = static_cast<int16_t>(PieceSquareBalance(m_searchPiece, m_searchColor));
-  m_materialBalance = static_cast<int16_t>(nardu_evaluation_detail::MaterialAndDevelopment(*this));
+  m_materialBalance = static_cast<int16_t>(nardu_terms_detail::MaterialAndDevelopment(*this));
   FindKings();
 }
 

@@ -21,9 +21,8 @@
 #include "rules/step_tables.h"
 #include "rules/tables.h"
 
-// Part of the move generator, included by rules/movegen.cpp only: local to that translation unit, so that
-// the compiler inlines it into the generator's loops.
-namespace {
+// Part of the move generator (rules/movegen.cpp), inline in a namespace of its own.
+namespace nardu_movegen_detail {
 
 class CCaptureLegality {
  public:
@@ -119,4 +118,4 @@ inline bool CCaptureLegality::ExposesKing(int from, int to, unsigned relation) c
   return KnightThroughLeg(m_piece, m_color, m_xside, m_kingIndex, relation, to);
 }
 
-}  // namespace
+}  // namespace nardu_movegen_detail

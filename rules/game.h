@@ -78,6 +78,23 @@ struct Move {
 
 inline constexpr Move kNoMove{-1, -1};
 
+// How a game that the desktop program plays, RED the human against the computer, came out.
+enum GameOutcome : int16_t {
+  OUTCOME_NONE = 0,       // the game goes on
+  OUTCOME_HUMAN_WON = 1,  // the human took the king or left the computer without a move
+  OUTCOME_COMPUTER_WON =
+      2,              // the computer took the king, left the human without a move, or ended without one
+  OUTCOME_DRAWN = 3,  // the game reached its longest length without a winner
+};
+
+// One turn of the desktop program's game (CGame::PlayHumanTurn, CGame::PlayComputerTurn).
+struct TurnReport {
+  TurnResult result = TURN_ILLEGAL;    // the move as PlayTurn reports it; TURN_ILLEGAL when none was played
+  Move move = kNoMove;                 // the move played, or kNoMove
+  GameOutcome outcome = OUTCOME_NONE;  // how the game ended with this turn
+  bool modified = false;               // the document has changed: a move was played or the sides swapped
+};
+
 // One entry of the move list: a move and its ordering score.
 struct MoveEntry {
   int16_t from;
@@ -106,7 +123,7 @@ struct SearchIteration {
   Move bestMove;   // m_bestMove after the iteration
 };
 
-// How the engine front end may cut a search short; the program's own search has none of this. The first
+// How the caller may cut a search short, and what it shows while the search runs. The first
 // iteration always runs to its end, so that a move is found; a later iteration that is cut short is
 // dropped and the move stays that of the last finished one.
 struct SearchLimits {
@@ -114,6 +131,9 @@ struct SearchLimits {
   uint64_t maxNodes = UINT64_MAX;
   // Asked every few thousand search moves while an iteration after the first runs; true aborts it.
   std::function<bool()> shouldAbort;
+  // The busy indication while the search runs (the desktop program shows the wait cursor): called with
+  // true before searching and with false afterwards; never around a book move. Empty: nothing shown.
+  std::function<void(bool busy)> showBusy;
   // Asked after each finished iteration; false ends the deepening there.
   std::function<bool(const SearchIteration&)> startNext;
   // When not empty, the root searches only those of its legal moves (all of them if none is legal).
@@ -244,6 +264,16 @@ class CGame {
   // Without repetitionRule the move is legal when it is legal on the board (the own king safe, the kings
   // not facing), and the game ends only when the side then to move has no such move.
   TurnResult PlayTurn(int16_t from, int16_t to, int16_t stateAfter, bool repetitionRule = true);
+  // The two turns of the desktop program's game, each decided here down to its outcome. The human's
+  // move, played as PlayTurn plays it, the computer to move next.
+  TurnReport PlayHumanTurn(int16_t from, int16_t to);
+  // The computer's move, found by Think (limits, if given, as the search's limits) and played; or, when
+  // the search finds none, the game ended without it.
+  TurnReport PlayComputerTurn(const SearchLimits* limits = nullptr);
+  // The computer's move chosen elsewhere (an engine program), or kNoMove when it found none, played and
+  // ended as PlayComputerTurn plays the move it finds. Without repetitionRule the move needs only to be
+  // legal on the board, as for a move another program has chosen.
+  TurnReport PlayComputerMove(Move move, bool repetitionRule = true);
 
   // ---- the saved game (document/saved_game.cpp) ----
   // Writes the game when the archive is storing, else reads it. Reading refuses a truncated or damaged
@@ -302,10 +332,7 @@ class CGame {
   bool m_searchAborted;
 };
 
-// The busy indication while the search runs (the desktop program shows the wait cursor). Think calls it
-// with true before searching and with false afterwards; never around a book move. Null: nothing shown.
-void SetBusyIndicator(void (*indicator)(bool busy));
-
+// The evaluation's terms that the board keeps (rules/board.cpp, rules/kept_terms.h).
 // The piece-square tables of the evaluation, per kind (PAWN to KING), colour and square.
 extern const int8_t (&kPieceSquare)[7][2][kSquareCount];
 

@@ -25,13 +25,13 @@
 #include <cstdint>
 
 #include "rules/game.h"
+#include "rules/repetition_prefilter.h"
 #include "rules/square_set.h"
 #include "rules/step_tables.h"
 #include "rules/tables.h"
 
-// Part of the move generator, included by rules/movegen.cpp only: local to that translation unit, so that
-// the compiler inlines it into the generator's loops.
-namespace {
+// Part of the move generator (rules/movegen.cpp), inline in a namespace of its own.
+namespace nardu_movegen_detail {
 
 // For each palace point a king can stand on (BLACK's nine, then RED's) and each square: the ray from the
 // king that passes the square (bits 0-2: 1 left, 2 right, 3 up, 4 down, 0 none) and the knight
@@ -54,7 +54,7 @@ constexpr KingRelation MakeKingRelation() {
   }
   return relation;
 }
-constexpr KingRelation kKingRelation = MakeKingRelation();
+inline constexpr KingRelation kKingRelation = MakeKingRelation();
 
 // Each palace point's place in kPalace.
 constexpr std::array<int8_t, kSquareCount> MakePalaceSlot() {
@@ -64,10 +64,10 @@ constexpr std::array<int8_t, kSquareCount> MakePalaceSlot() {
   }
   return slot;
 }
-constexpr std::array<int8_t, kSquareCount> kPalaceSlot = MakePalaceSlot();
+inline constexpr std::array<int8_t, kSquareCount> kPalaceSlot = MakePalaceSlot();
 
 // The square offset of the first step of each ray: left, right, up, down.
-constexpr int kRayStep[4] = {-1, 1, -9, 9};
+inline constexpr int kRayStep[4] = {-1, 1, -9, 9};
 
 // For each palace point a king can stand on (numbered as in kKingRelation): the points from which an
 // enemy knight would attack it, in the order of the knight directions, each with its leg point, and those
@@ -94,7 +94,7 @@ constexpr std::array<KingKnights, 18> MakeKingKnights() {
   }
   return knights;
 }
-constexpr std::array<KingKnights, 18> kKingKnights = MakeKingKnights();
+inline constexpr std::array<KingKnights, 18> kKingKnights = MakeKingKnights();
 
 // The ray behind an enemy pawn beside a king of the side: up for BLACK's king, down for RED's.
 constexpr int BehindRay(int side) {
@@ -182,9 +182,9 @@ class CLegalityShortcut {
 
   // Finds the history records the repetition rule can look at; a generation of captures, or one judged on
   // the board alone, skips it.
-  void PrepareRepetition();
+  void PrepareRepetition() { m_repetition.Prepare(m_game, m_side); }
   // Follows the piece on from back through the history before its moves are judged.
-  void StartPiece(int from);
+  void StartPiece(int from) { m_repetition.StartPiece(from); }
   // The answer of IsLegalMove(from, to) for the piece of this kind on from.
   bool IsLegal(int from, int to, int kind);
 
@@ -201,15 +201,16 @@ class CLegalityShortcut {
   // put there becomes the cannon's screen.
   bool IsScreenPoint(int to) const { return Has(m_screen, to); }
   // After StartPiece: whether the repetition rule can bar a quiet move of the piece.
-  bool HasWayBack() const { return !m_chain.IsEmpty(); }
+  bool HasWayBack() const { return m_repetition.HasWayBack(); }
 
  private:
-  // The rare and the once-per-generation steps stay out of the generator's loops.
-  [[gnu::noinline]] void PrepareKing();
-  [[gnu::noinline]] bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
+  // The rare and the once-per-generation steps stay out of the generator's loops (noinline where they are
+  // defined, as are KingAttackedAfter's).
+  void PrepareKing();
+  bool MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition);
   bool KingSafeAfter(int from, int to) const;
   SquareBits Enemy() const;
-  [[gnu::noinline]] bool KingAttackedAfter(int from, int to) const;
+  bool KingAttackedAfter(int from, int to) const;
   bool IsEnemy(int square, int kind) const;
   int Third(int direction) const;
 
@@ -235,16 +236,11 @@ class CLegalityShortcut {
   SquareBits m_danger;    // the points of the king's rays with an enemy piece, and the legs of its knights
   SquareBits m_screen;    // the screen points (IsScreenPoint)
 
-  // The repetition rule: whether it can bar a quiet move at this node, the newest records to walk, the
-  // points those records reached, and the points the current piece's way back passes.
-  bool m_repetitionPossible = false;
-  int m_chainLength = 0;                      // records H(1) .. H(m_chainLength) of the move to come
-  const HistoryRecord* m_previous = nullptr;  // H(1), the newest record before the move
-  SquareBits m_arrived;
-  SquareBits m_chain;
+  // The quiet moves the repetition rule could bar.
+  CRepetitionPrefilter m_repetition;
 };
 
-void CLegalityShortcut::PrepareKing() {
+[[gnu::noinline]] inline void CLegalityShortcut::PrepareKing() {
   m_kingKnown = true;
   const CGame& g = m_game;
   const SquareBits enemy{g.m_colorBits[m_xside][0], g.m_colorBits[m_xside][1]};
@@ -307,41 +303,6 @@ inline int CLegalityShortcut::Third(int direction) const {
   return m_third[direction];
 }
 
-// After the move the history holds depth + 1 records; the rule needs 4, attacking material of the mover,
-// and no capture among H(1) and H(2). A capture at H(k) further back ends every way back at k.
-inline void CLegalityShortcut::PrepareRepetition() {
-  const CGame& g = m_game;
-  const int depth = g.m_historyDepth;
-  const int8_t* counts = g.m_pieceCount[m_side];
-  if (depth + 1 < 4 || counts[ROOK] + counts[CANNON] + counts[KNIGHT] + counts[PAWN] == 0) return;
-  m_previous = &g.m_moveHistory[depth - 1];
-  m_chainLength = std::min(depth + 1, kRepetitionWindow) - 1;
-  m_repetitionPossible = true;
-  for (int j = 1; j <= m_chainLength; ++j) {
-    const HistoryRecord& record = m_previous[1 - j];
-    if (record.to >= 0 && record.to < kSquareCount) m_arrived |= Bit(record.to);
-    if (record.captured != EMPTY) {
-      m_repetitionPossible = j > 2;
-      m_chainLength = j;
-      break;
-    }
-  }
-}
-
-// Follows the piece on from back through the history: the points it came from, in the window.
-inline void CLegalityShortcut::StartPiece(int from) {
-  m_chain = SquareBits{};
-  if (!m_repetitionPossible || !Has(m_arrived, from)) return;
-  int current = from;
-  for (int j = 1; j <= m_chainLength; ++j) {
-    const HistoryRecord& record = m_previous[1 - j];
-    if (record.to == current) {
-      current = record.from;
-      if (current >= 0 && current < kSquareCount) m_chain |= Bit(current);
-    }
-  }
-}
-
 // The enemy's points now.
 inline SquareBits CLegalityShortcut::Enemy() const {
   const uint64_t(&enemyWords)[2] = m_game.m_colorBits[m_xside];
@@ -353,7 +314,7 @@ inline SquareBits CLegalityShortcut::Enemy() const {
 // the first pieces of the rays answer; a move along one ray changes it in two points, and that ray is
 // walked.
 // The move touches a line or a knight leg point of the king (the caller has looked).
-bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
+[[gnu::noinline]] inline bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
   const int fromRelation = m_relation[from];
   const int toRelation = m_relation[to];
   const int fromRay = (fromRelation & 7) - 1;
@@ -387,7 +348,7 @@ bool CLegalityShortcut::KingAttackedAfter(int from, int to) const {
 inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
   if (m_piece[to] == KING) return true;
   if (!m_kingKnown) PrepareKing();
-  const bool testRepetition = m_repetitionPossible && m_piece[to] == EMPTY && Has(m_chain, to);
+  const bool testRepetition = m_repetition.MayBar(to, m_piece[to]);
   if (m_fullTest || kind == KING) return MadeMoveIsLegal(from, to, true, testRepetition);
   // A piece that stands on no ray of the king with an enemy piece on it, and on no leg point of an enemy
   // knight next to the king, can expose the king only by becoming an enemy cannon's screen.
@@ -396,14 +357,15 @@ inline bool CLegalityShortcut::IsLegal(int from, int to, int kind) {
 }
 
 // Whether the own king is safe after the move from-to.
-bool CLegalityShortcut::KingSafeAfter(int from, int to) const {
+inline bool CLegalityShortcut::KingSafeAfter(int from, int to) const {
   return KingSafeAfterMove(m_piece, m_side, m_king, from, to, m_occupied, Enemy());
 }
 
 // The legality test of a candidate that the position before the move does not answer. The king's safety
 // is asked of the board's sets; only the repetition rule makes the move and tests the history after it,
 // as IsLegalMove does.
-bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool testRepetition) {
+[[gnu::noinline]] inline bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack,
+                                                                 bool testRepetition) {
   if (testAttack && !KingSafeAfter(from, to)) return false;
   if (!testRepetition) return true;
   CGame& g = m_game;
@@ -413,4 +375,4 @@ bool CLegalityShortcut::MadeMoveIsLegal(int from, int to, bool testAttack, bool 
   return !bad;
 }
 
-}  // namespace
+}  // namespace nardu_movegen_detail

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "rules/game.h"
-#include "search/static_evaluation.h"
+#include "rules/kept_terms.h"
 
 namespace nardu_board_detail {
 
@@ -67,21 +67,21 @@ inline void TogglePoint(uint64_t (&bits)[2], int square) {
   g.m_termsBefore[g.m_historyDepth] = KeptTerms{g.m_pieceSquareBalance, g.m_materialBalance};
   if (taken != EMPTY) {
     g.m_materialBalance =
-        static_cast<int16_t>(g.m_materialBalance + nardu_evaluation_detail::MaterialLossChange(
+        static_cast<int16_t>(g.m_materialBalance + nardu_terms_detail::MaterialLossChange(
                                                        g.m_pieceCount, g.m_searchXside, taken));
   }
   const bool touchesCorner = TouchesDevelopmentPoint(from, to);
   if (touchesCorner) {
     g.m_materialBalance = static_cast<int16_t>(
-        g.m_materialBalance - nardu_evaluation_detail::DevelopmentBalance(g.m_searchPiece, g.m_searchColor));
+        g.m_materialBalance - nardu_terms_detail::DevelopmentBalance(g.m_searchPiece, g.m_searchColor));
   }
   g.m_pieceSquareBalance =
-      static_cast<int16_t>(g.m_pieceSquareBalance + nardu_evaluation_detail::PieceSquareChange(
+      static_cast<int16_t>(g.m_pieceSquareBalance + nardu_terms_detail::PieceSquareChange(
                                                         g.m_searchSide, mover, taken, from, to));
   const bool takesKing = MoveOnBoard(g, move, mover, taken);
   if (touchesCorner) {
     g.m_materialBalance = static_cast<int16_t>(
-        g.m_materialBalance + nardu_evaluation_detail::DevelopmentBalance(g.m_searchPiece, g.m_searchColor));
+        g.m_materialBalance + nardu_terms_detail::DevelopmentBalance(g.m_searchPiece, g.m_searchColor));
   }
   return takesKing;
 }

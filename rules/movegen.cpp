@@ -13,6 +13,8 @@
 #include "rules/step_tables.h"
 #include "rules/tables.h"
 
+using namespace nardu_movegen_detail;
+
 namespace {
 
 // The ordering score of a move: 0 for a quiet move; a capture scores by its victim first, then the
@@ -31,9 +33,9 @@ inline void EndPlyList(CGame& game, int end) {
 
 // What both generations read and write: the search board, the side to move, and where the next legal
 // move goes in the current ply's list.
-class CGeneration {
+class CMoveListWriter {
  protected:
-  explicit CGeneration(CGame& game)
+  explicit CMoveListWriter(CGame& game)
       : m_game(game),
         m_piece(game.m_searchPiece),
         m_color(game.m_searchColor),
@@ -59,9 +61,9 @@ class CGeneration {
 
 // One generation of all moves: the walk over the pieces of the side to move, each candidate judged by the
 // legality shortcut.
-class CGenerator : CGeneration {
+class CMoveGenerator : CMoveListWriter {
  public:
-  explicit CGenerator(CGame& game) : CGeneration(game), m_legality(game) {}
+  explicit CMoveGenerator(CGame& game) : CMoveListWriter(game), m_legality(game) {}
 
   // Appends the moves to the current ply's list; returns the index one past its end. Without
   // repetitionRule the moves are judged on the board alone.
@@ -71,24 +73,24 @@ class CGenerator : CGeneration {
 
  private:
   void GeneratePiece(int from);
-  void Offer(int from, int to, int kind, bool free);
+  void AppendIfLegal(int from, int to, int kind, bool free);
 
   CLegalityShortcut m_legality;
 };
 
 // One generation of captures: the walk over the pieces of the side to move that could take anything,
 // each capture judged by the capture legality.
-class CCaptureGenerator : CGeneration {
+class CCaptureGenerator : CMoveListWriter {
  public:
   CCaptureGenerator(CGame& game, bool kingSafeBeforeLastMove)
-      : CGeneration(game), m_legality(game, kingSafeBeforeLastMove), m_reach(kReach[m_side]) {}
+      : CMoveListWriter(game), m_legality(game, kingSafeBeforeLastMove), m_reach(kReach[m_side]) {}
 
   // Appends the captures to the current ply's list; returns the index one past its end.
   int Run();
 
  private:
   void GenerateCapturesOf(int from);
-  void Offer(int from, int to, int kind);
+  void AppendIfLegal(int from, int to, int kind);
 
   CCaptureLegality m_legality;
   const TargetTable* m_reach;  // the points each kind could take on
@@ -97,21 +99,21 @@ class CCaptureGenerator : CGeneration {
 
 // AddMove with the cheaper legality test: for a free piece without a way back through the history, only
 // a screen point is looked at.
-inline void CGenerator::Offer(int from, int to, int kind, bool free) {
+inline void CMoveGenerator::AppendIfLegal(int from, int to, int kind, bool free) {
   if (m_next == std::end(m_game.m_moveList)) return;
   if (free ? m_legality.IsScreenPoint(to) : !m_legality.IsLegal(from, to, kind)) return;
   Append(from, to, kind);
 }
 
 // The same for a capture.
-inline void CCaptureGenerator::Offer(int from, int to, int kind) {
+inline void CCaptureGenerator::AppendIfLegal(int from, int to, int kind) {
   if (m_next == std::end(m_game.m_moveList)) return;
   if (!m_legality.IsLegal(from, to, kind)) return;
   Append(from, to, kind);
 }
 
 // The moves of the piece on s: its kind's directions in table order and each ray outwards.
-inline void CGenerator::GeneratePiece(int s) {
+inline void CMoveGenerator::GeneratePiece(int s) {
   const int kind = m_piece[s];
   m_legality.StartPiece(s);
   const bool free = m_legality.IsFree(s, kind) && !m_legality.HasWayBack();
@@ -124,7 +126,7 @@ inline void CGenerator::GeneratePiece(int s) {
     case KING: {
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
-        if (wanted(steps.to[k])) Offer(s, steps.to[k], kind, free);
+        if (wanted(steps.to[k])) AppendIfLegal(s, steps.to[k], kind, free);
       }
       break;
     }
@@ -132,7 +134,8 @@ inline void CGenerator::GeneratePiece(int s) {
     case KNIGHT: {
       const StepList& steps = m_steps[kind][s];
       for (int k = 0; k < steps.count; ++k) {
-        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY) Offer(s, steps.to[k], kind, free);
+        if (wanted(steps.to[k]) && m_color[steps.block[k]] == EMPTY)
+          AppendIfLegal(s, steps.to[k], kind, free);
       }
       break;
     }
@@ -143,10 +146,10 @@ inline void CGenerator::GeneratePiece(int s) {
           const int t = kMailbox[m];
           if (t == -1) break;
           if (m_color[t] == EMPTY) {
-            Offer(s, t, ROOK, free);
+            AppendIfLegal(s, t, ROOK, free);
             continue;
           }
-          if (m_color[t] == m_xside) Offer(s, t, ROOK, free);
+          if (m_color[t] == m_xside) AppendIfLegal(s, t, ROOK, free);
           break;
         }
       }
@@ -157,14 +160,14 @@ inline void CGenerator::GeneratePiece(int s) {
         int m = origin + offset;
         // Up to the screen: quiet moves only.
         for (; kMailbox[m] != -1 && m_color[kMailbox[m]] == EMPTY; m += offset) {
-          Offer(s, kMailbox[m], CANNON, free);
+          AppendIfLegal(s, kMailbox[m], CANNON, free);
         }
         if (kMailbox[m] == -1) continue;
         // Behind the screen: the first piece, taken if it is the enemy's.
         for (m += offset; kMailbox[m] != -1; m += offset) {
           const int t = kMailbox[m];
           if (m_color[t] == EMPTY) continue;
-          if (m_color[t] == m_xside) Offer(s, t, CANNON, free);
+          if (m_color[t] == m_xside) AppendIfLegal(s, t, CANNON, free);
           break;
         }
       }
@@ -191,7 +194,7 @@ inline void CCaptureGenerator::GenerateCapturesOf(int s) {
       if (IsSinglePoint(hits)) {
         const int t = LowestSquare(hits);
         if ((kind != ELEPHANT && kind != KNIGHT) || m_color[s + kBlockOffset[kind][t - s + 20]] == EMPTY) {
-          Offer(s, t, kind);
+          AppendIfLegal(s, t, kind);
         }
         break;
       }
@@ -199,7 +202,7 @@ inline void CCaptureGenerator::GenerateCapturesOf(int s) {
       for (int k = 0; k < steps.count; ++k) {
         if (m_color[steps.to[k]] != m_xside) continue;
         if (steps.block[k] != kNoBlock && m_color[steps.block[k]] != EMPTY) continue;
-        Offer(s, steps.to[k], kind);
+        AppendIfLegal(s, steps.to[k], kind);
       }
       break;
     }
@@ -208,7 +211,7 @@ inline void CCaptureGenerator::GenerateCapturesOf(int s) {
         // A ray without an enemy piece holds no capture.
         if ((m_sets.enemy & kRays[s][d]).IsEmpty()) continue;
         const int t = NearestSquare(m_sets.occupied & kRays[s][d], d);
-        if (m_color[t] == m_xside) Offer(s, t, ROOK);
+        if (m_color[t] == m_xside) AppendIfLegal(s, t, ROOK);
       }
       break;
     case CANNON:
@@ -218,7 +221,7 @@ inline void CCaptureGenerator::GenerateCapturesOf(int s) {
         pieces &= ~Bit(NearestSquare(pieces, d));  // the screen
         if (pieces.IsEmpty()) continue;
         const int t = NearestSquare(pieces, d);
-        if (m_color[t] == m_xside) Offer(s, t, CANNON);
+        if (m_color[t] == m_xside) AppendIfLegal(s, t, CANNON);
       }
       break;
     default:
@@ -228,7 +231,7 @@ inline void CCaptureGenerator::GenerateCapturesOf(int s) {
 
 // Walks the pieces of the side to move in square order. No ray of the board is longer than nine steps,
 // so the rays end at the border.
-int CGenerator::Run(bool repetitionRule) {
+int CMoveGenerator::Run(bool repetitionRule) {
   const CGame& g = m_game;
   if (!g.HasRoomForAMove()) return static_cast<int>(m_next - g.m_moveList);
   if (repetitionRule) m_legality.PrepareRepetition();
@@ -267,7 +270,7 @@ int CCaptureGenerator::Run() {
   return static_cast<int>(m_next - g.m_moveList);
 }
 
-void CGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) {
+void CMoveGenerator::RunByPiece(bool (*nextPiece)(void*, int, int), void* callable) {
   CGame& g = m_game;
   EndPlyList(g, static_cast<int>(m_next - g.m_moveList));
   if (!g.HasRoomForAMove()) return;
@@ -326,13 +329,13 @@ void CGame::AddMove(int16_t from, int16_t to) {
 }
 
 bool CGame::GenerateMoves(bool repetitionRule) {
-  return GenerateAtThisPly(*this, [&] { return CGenerator(*this).Run(repetitionRule); });
+  return GenerateAtThisPly(*this, [&] { return CMoveGenerator(*this).Run(repetitionRule); });
 }
 
 void CGame::GenerateMovesByPiece(bool (*nextPiece)(void* callable, int begin, int end), void* callable) {
   // A ply at the end of the bounds gets no list, as in GenerateMoves.
   if (m_ply >= kMaxPly - 1) return;
-  CGenerator(*this).RunByPiece(nextPiece, callable);
+  CMoveGenerator(*this).RunByPiece(nextPiece, callable);
 }
 
 bool CGame::GenerateCaptures(bool kingSafeBeforeLastMove) {

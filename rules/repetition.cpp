@@ -1,5 +1,6 @@
 // The repetition rule: a side may not close cycles of moves unless its move is an attacked piece's
-// flight to safety.
+// flight to safety. The move generator asks it only of the moves that rules/repetition_prefilter.h finds
+// it could bar.
 #include <algorithm>
 
 #include "rules/game.h"

@@ -8,9 +8,8 @@
 
 #include "rules/game.h"
 
-// Part of the move generator, included by rules/movegen.cpp only: local to that translation unit, so that
-// the compiler inlines it into the generator's loops.
-namespace {
+// Part of the move generator (rules/movegen.cpp), inline in a namespace of its own.
+namespace nardu_movegen_detail {
 
 // A set of squares, a bit per square: squares 0-63 in the low word, 64-89 in the high word.
 struct SquareBits {
@@ -72,4 +71,4 @@ inline BoardSets BoardSetsOf(const CGame& game, int side) {
                    SquareBits{own[0] | enemy[0], own[1] | enemy[1]}};
 }
 
-}  // namespace
+}  // namespace nardu_movegen_detail

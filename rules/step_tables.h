@@ -10,14 +10,13 @@
 #include "rules/square_set.h"
 #include "rules/tables.h"
 
-// Part of the move generator, included by rules/movegen.cpp only: local to that translation unit, so that
-// the compiler inlines it into the generator's loops.
-namespace {
+// Part of the move generator (rules/movegen.cpp), inline in a namespace of its own.
+namespace nardu_movegen_detail {
 
 // The one-step moves of a kind from each square, in the order of its directions: the destinations that
 // are on the board and on the kind's points, each with the point that must be empty for it (the
 // elephant's eye, the knight's leg) or kNoBlock.
-constexpr uint8_t kNoBlock = 0xff;
+inline constexpr uint8_t kNoBlock = 0xff;
 struct StepList {
   uint8_t count = 0;
   uint8_t to[8] = {};
@@ -46,7 +45,7 @@ constexpr StepTable MakeSteps(int kind, int side) {
 }
 
 // Indexed by side, then kind (PAWN, ADVISOR, ELEPHANT, KNIGHT, -, -, KING).
-constexpr StepTable kSteps[2][7] = {
+inline constexpr StepTable kSteps[2][7] = {
     {MakeSteps(PAWN, BLACK), MakeSteps(ADVISOR, BLACK), MakeSteps(ELEPHANT, BLACK), MakeSteps(KNIGHT, BLACK),
      StepTable{}, StepTable{}, MakeSteps(KING, BLACK)},
     {MakeSteps(PAWN, RED), MakeSteps(ADVISOR, RED), MakeSteps(ELEPHANT, RED), MakeSteps(KNIGHT, RED),
@@ -70,7 +69,7 @@ constexpr BlockOffsets MakeBlockOffsets() {
   }
   return offsets;
 }
-constexpr BlockOffsets kBlockOffset = MakeBlockOffsets();
+inline constexpr BlockOffsets kBlockOffset = MakeBlockOffsets();
 
 // The points of each ray from each square, the square itself not included.
 using RayTable = std::array<std::array<SquareBits, 4>, kSquareCount>;
@@ -85,7 +84,7 @@ constexpr RayTable MakeRays() {
   }
   return rays;
 }
-constexpr RayTable kRays = MakeRays();
+inline constexpr RayTable kRays = MakeRays();
 
 // The points a piece of each kind could take on from each square, as sets: a step piece's destinations,
 // and a rook's or cannon's lines.
@@ -104,7 +103,7 @@ constexpr TargetTable MakeLines() {
   }
   return lines;
 }
-constexpr TargetTable kReach[2][7] = {
+inline constexpr TargetTable kReach[2][7] = {
     {MakeTargets(kSteps[BLACK][PAWN]), MakeTargets(kSteps[BLACK][ADVISOR]),
      MakeTargets(kSteps[BLACK][ELEPHANT]), MakeTargets(kSteps[BLACK][KNIGHT]), MakeLines(), MakeLines(),
      MakeTargets(kSteps[BLACK][KING])},
@@ -112,4 +111,4 @@ constexpr TargetTable kReach[2][7] = {
      MakeTargets(kSteps[RED][KNIGHT]), MakeLines(), MakeLines(), MakeTargets(kSteps[RED][KING])},
 };
 
-}  // namespace
+}  // namespace nardu_movegen_detail

@@ -19,21 +19,28 @@ constexpr int16_t kPvBoost = 1000;
 // How many search moves pass between two questions to the search limits (about a millisecond).
 constexpr uint64_t kSearchPollInterval = 4096;
 
-void (*g_busyIndicator)(bool busy) = nullptr;
-
-// Shows the busy indication for as long as it lives, so that it ends even if a report throws.
+// Shows the search limits' busy indication, if they have one, for as long as it lives, so that it ends
+// even if a report throws.
 class CBusyIndication {
  public:
-  CBusyIndication() { Show(true); }
-  ~CBusyIndication() { Show(false); }
+  explicit CBusyIndication(const SearchLimits* limits)
+      : m_show(limits != nullptr && limits->showBusy ? &limits->showBusy : nullptr) {
+    if (m_show != nullptr) (*m_show)(true);
+  }
+  ~CBusyIndication() {
+    if (m_show != nullptr) (*m_show)(false);
+  }
   CBusyIndication(const CBusyIndication&) = delete;
   CBusyIndication& operator=(const CBusyIndication&) = delete;
 
  private:
-  static void Show(bool busy) {
-    if (g_busyIndicator != nullptr) g_busyIndicator(busy);
-  }
+  const std::function<void(bool)>* m_show;
 };
+
+// Whether the limits can cut an iteration short; limits that cannot are never asked during one.
+bool CanCutShort(const SearchLimits& limits) {
+  return limits.maxNodes != UINT64_MAX || static_cast<bool>(limits.shouldAbort);
+}
 
 // One step of the move ordering's quicksort on list[lo .. hi] of any entries with a score: the two-entry
 // case, or the partition around the middle entry's score followed by sortPart on both parts.
@@ -147,12 +154,9 @@ bool IsPlainMove(const CGame& game, Move move) {
 
 }  // namespace
 
-void SetBusyIndicator(void (*indicator)(bool busy)) {
-  g_busyIndicator = indicator;
-}
-
 void CGame::Think() {
-  Think(kSearchDepth, true, {});
+  constexpr bool kWithBook = true;
+  Think(kSearchDepth, kWithBook, {});
 }
 
 void CGame::Think(int16_t maxDepth, bool useBook,
@@ -166,7 +170,7 @@ void CGame::Think(int16_t maxDepth, bool useBook,
   }
   if (useBook && ProbeBook()) return;
 
-  const CBusyIndication busy;
+  const CBusyIndication busy(limits);
   ResetPly();
   m_bestMove.from = -1;
   m_searchNodes = 0;
@@ -195,7 +199,8 @@ void CGame::Think(int16_t maxDepth, bool useBook,
     if (m_bestMove.from == -1) break;
     if (limits == nullptr) continue;
     if (limits->startNext && !limits->startNext(iteration)) break;
-    m_searchPollAt = m_searchNodes;  // from the second iteration on, the limits are asked at once
+    // From the second iteration on, limits that can cut it short are asked at once.
+    if (CanCutShort(*limits)) m_searchPollAt = m_searchNodes;
   }
   m_searchLimits = nullptr;
   m_searchPollAt = UINT64_MAX;
@@ -280,7 +285,8 @@ int16_t CGame::Quiescence(int16_t alpha, int16_t beta) {
 
   // From the second ply on, the own move before the last one was legal: the own king was safe before
   // the last move.
-  if (!GenerateCaptures(m_ply >= 2)) return standPat;
+  const bool kingSafeBeforeLastMove = m_ply >= 2;
+  if (!GenerateCaptures(kingSafeBeforeLastMove)) return standPat;
   if (m_followPv) BoostPvMove();
   SortMoves();
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,10 +62,12 @@ class CEngineProcess {
 
   bool Started() const { return m_pid > 0 && m_in >= 0; }
 
+  // Writes one command line. An engine that no longer reads its input (it has ended, or never started)
+  // fails the test here, at the command it did not take, rather than at a later wait for an answer.
   void Send(const std::string& line) {
     const std::string text = line + "\n";
-    if (m_in >= 0 && write(m_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-      m_writeFailed = true;
+    if (m_in < 0 || write(m_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      ADD_FAILURE() << "the engine did not take the command '" << line << "'";
     }
   }
 
@@ -172,7 +175,6 @@ class CEngineProcess {
   int m_out = -1;
   bool m_exited = false;
   bool m_ended = false;
-  bool m_writeFailed = false;
   int m_status = -1;
   std::string m_pending;
   std::vector<std::string> m_lines;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -112,9 +113,26 @@ TEST(EngineProtocol, EveryGoIsAnsweredWithOneBestmove) {
 }
 
 TEST(EngineProtocol, SearchmovesLimitTheRootToTheLegalOnes) {
+  // The last info line and the move of a fresh engine's depth-2 search of the opening.
+  auto searchOpening = [](const std::string& go) {
+    CEngineProcess engine;
+    engine.Send(kSetUp);
+    engine.Send(kOpening);
+    engine.Send(go);
+    const std::string best = MoveOf(engine.WaitFor("bestmove "));
+    std::string lastInfo;
+    for (const std::string& line : engine.Transcript()) {
+      if (line.rfind("info depth ", 0) == 0) lastInfo = line;
+    }
+    engine.Send("quit");
+    return std::make_pair(best, lastInfo);
+  };
+  const auto [wholeBest, wholeInfo] = searchOpening("go depth 2");
+  ASSERT_NE(wholeInfo, "");
+
   struct Case {
     const char* moves;
-    std::set<std::string> allowed;  // empty: any legal move
+    std::set<std::string> allowed;  // empty: the whole root, as without searchmoves
     const char* why;
   };
   const Case cases[] = {
@@ -124,16 +142,16 @@ TEST(EngineProtocol, SearchmovesLimitTheRootToTheLegalOnes) {
       {"e0e2", {}, "no legal move named: the whole root"},
   };
   for (const Case& c : cases) {
-    CEngineProcess engine;
-    engine.Send(kSetUp);
-    engine.Send(kOpening);
-    engine.Send(std::string("go depth 2 searchmoves ") + c.moves);
-    const std::string best = MoveOf(engine.WaitFor("bestmove "));
+    const auto [best, lastInfo] = searchOpening(std::string("go depth 2 searchmoves ") + c.moves);
     EXPECT_TRUE(IsLegalAfter({"h2e2", "h9g7"}, best)) << c.why << ": " << best;
-    if (!c.allowed.empty()) {
+    if (c.allowed.empty()) {
+      // The same search move for move: the same nodes, score and move.
+      EXPECT_EQ(best, wholeBest) << c.why;
+      EXPECT_EQ(lastInfo.substr(0, lastInfo.find(" nps ")), wholeInfo.substr(0, wholeInfo.find(" nps ")))
+          << c.why;
+    } else {
       EXPECT_TRUE(c.allowed.count(best)) << c.why << ": " << best;
     }
-    engine.Send("quit");
   }
 }
 
@@ -306,13 +324,17 @@ TEST(EngineProtocol, MovetimeAndTheClocksAreKept) {
   struct Case {
     const char* go;
     int64_t limitMs;  // the answer must come before this; the engine keeps a margin within it
+    // The deepest iteration must reach at least this: RED's long clock lets the search deepen to 5 here
+    // (3 even under the sanitizers), where BLACK's short one would stop it after 2.
+    int minDepth;
   };
   const Case cases[] = {
-      {"go wtime 60 btime 60", 60},
-      {"go movetime 400", 400},
-      {"go wtime 1500 btime 1500", 1500},
-      {"go wtime 60000 btime 500 winc 0 binc 0 movestogo 20", 60000},  // RED to move: RED's clock counts
-      {"go wtime 900 btime 900 winc 100 binc 100 movestogo 1", 900},
+      {"go wtime 60 btime 60", 60, 1},
+      {"go movetime 400", 400, 1},
+      {"go wtime 1500 btime 1500", 1500, 1},
+      {"go wtime 60000 btime 500 winc 0 binc 0 movestogo 20", 60000, 3},  // RED to move: RED's clock counts
+      {"go wtime 500 btime 60000 movestogo 20", 500, 1},                  // and not BLACK's
+      {"go wtime 900 btime 900 winc 100 binc 100 movestogo 1", 900, 1},
   };
   for (const Case& c : cases) {
     CEngineProcess engine;
@@ -331,11 +353,14 @@ TEST(EngineProtocol, MovetimeAndTheClocksAreKept) {
     EXPECT_EQ(GameFromFen(kSlowMiddleGame)->CanPlayMove(move.from, move.to), 1) << c.go << ": " << best;
     // The engine's own account stays inside the limit less its margin; the time seen from here adds the
     // pipes and a loaded machine, and gets a generous bound.
+    int64_t deepest = 0;
     for (const std::string& line : engine.Transcript()) {
       if (line.rfind("info depth ", 0) == 0) {
         EXPECT_LE(InfoValue(line, "time"), c.limitMs) << c.go << ": " << line;
+        deepest = std::max(deepest, InfoValue(line, "depth"));
       }
     }
+    EXPECT_GE(deepest, c.minDepth) << c.go << "\n" << engine.TranscriptText();
     EXPECT_LT(took, c.limitMs + 3000) << c.go;
     engine.Send("quit");
   }

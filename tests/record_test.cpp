@@ -383,3 +383,57 @@ TEST(Record, PlayTurnRefusesAnIllegalMoveAndChangesNothing) {
     EXPECT_TRUE(RealGame(*game) == before) << move[0] << " to " << move[1];
   }
 }
+
+// The desktop program's two turns, each reported down to how the game ended: the computer's move found
+// and played, or the game ended when the search finds none (a game read from a file).
+TEST(Record, TurnReportsSayHowTheGameEnded) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int16_t from, to;  // the human's move; from = -1: the computer's turn
+    TurnResult result;
+    GameOutcome outcome;
+    bool modified;
+  };
+  const Case kCases[] = {
+      {"an opening move", kStartFen, 70, 67, TURN_PLAYED, OUTCOME_NONE, true},
+      {"the human mates", "3k5/8R/9/9/9/9/9/9/9/R3K4 w", 81, 0, TURN_NO_REPLY, OUTCOME_HUMAN_WON, true},
+      {"an illegal move", kStartFen, 70, 40, TURN_ILLEGAL, OUTCOME_NONE, false},
+      {"the computer mates", "r3k4/9/9/9/9/9/9/9/8r/3K5 b", -1, -1, TURN_NO_REPLY, OUTCOME_COMPUTER_WON,
+       true},
+      {"the computer is stalemated", "3k5/8R/9/9/9/9/9/9/9/4K4 b", -1, -1, TURN_ILLEGAL, OUTCOME_HUMAN_WON,
+       false},
+  };
+  for (const Case& c : kCases) {
+    auto game = GameFromFen(c.fen);
+    const int mover = game->m_side;
+    const bool human = c.from != -1;
+    const TurnReport turn = human ? game->PlayHumanTurn(c.from, c.to) : game->PlayComputerTurn();
+    EXPECT_EQ(turn.result, c.result) << c.why;
+    EXPECT_EQ(turn.outcome, c.outcome) << c.why;
+    EXPECT_EQ(turn.modified, c.modified) << c.why;
+    const bool played = c.result != TURN_ILLEGAL;
+    EXPECT_EQ(game->GetMoveCount(), played ? 1 : 0) << c.why;
+    EXPECT_EQ(turn.move.from != -1, played) << c.why;
+    if (played) {
+      EXPECT_EQ(game->m_color[turn.move.to], mover) << c.why;
+    }
+    EXPECT_EQ(game->m_side, played ? 1 - mover : mover) << c.why;
+    const int16_t goesOn = human ? GAME_COMPUTER_TURN : GAME_HUMAN_TURN;
+    const bool refused = human && !played;
+    EXPECT_EQ(game->m_state, c.outcome == OUTCOME_NONE ? (refused ? GAME_HUMAN_TURN : goesOn) : GAME_OVER)
+        << c.why;
+  }
+
+  // A game of the longest length read with the computer to move: drawn, as the move that reached it
+  // would have drawn it, and nothing changed that a saved game holds but the state.
+  auto full = NewGameObject();
+  Shuffle(*full, kMaxGameMoves);
+  full->m_state = GAME_COMPUTER_TURN;
+  const TurnReport drawn = full->PlayComputerTurn();
+  EXPECT_EQ(drawn.outcome, OUTCOME_DRAWN);
+  EXPECT_FALSE(drawn.modified);
+  EXPECT_EQ(drawn.move, kNoMove);
+  EXPECT_EQ(full->m_state, GAME_OVER);
+  EXPECT_EQ(full->m_side, RED);
+}

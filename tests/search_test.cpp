@@ -388,31 +388,26 @@ TEST(Think, RememberedCapturesLiveOnIntoTheNextSearch) {
   EXPECT_EQ(game->m_pv[kMaxPly - 1], (Move{3, 4}));
 }
 
-std::vector<bool> g_busyCalls;
-void RecordBusy(bool busy) {
-  g_busyCalls.push_back(busy);
-}
-
 TEST(Think, BusyIndicationAroundASearchButNotAroundABookMove) {
-  SetBusyIndicator(&RecordBusy);
-  g_busyCalls.clear();
+  std::vector<bool> busyCalls;
+  SearchLimits limits;
+  limits.showBusy = [&](bool busy) { busyCalls.push_back(busy); };
   auto game = GameFromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
-  ThinkWithoutBook(*game, 2);
-  EXPECT_EQ(g_busyCalls, (std::vector<bool>{true, false}));
+  game->Think(2, false, {}, &limits);
+  EXPECT_EQ(busyCalls, (std::vector<bool>{true, false}));
 
   SetBookFile(std::string(NARDU_SOURCE_DIR) + "/res/BOOK.DAT");
   ASSERT_TRUE(LoadBook());
-  g_busyCalls.clear();
+  busyCalls.clear();
   auto opening = std::make_unique<CGame>();
   opening->NewGame();
   opening->PlayMove(70, 67);  // H2E2, the book's first move; before any move the book proposes nothing
   opening->SwapSides();
   opening->m_searchNodes = 12345;
-  opening->Think();
+  opening->Think(kSearchDepth, true, {}, &limits);
   EXPECT_EQ(opening->m_bestMove, (Move{1, 20})) << "B9C7, the book's answer";
-  EXPECT_TRUE(g_busyCalls.empty());
+  EXPECT_TRUE(busyCalls.empty());
   EXPECT_EQ(opening->m_searchNodes, 12345u) << "a book move searches nothing";
-  SetBusyIndicator(nullptr);
   SetBookFile("");
 }
 

@@ -1,5 +1,6 @@
 #include "view/board_view.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -365,18 +366,11 @@ void CNARDUView::OnLButtonDown(QPoint windowPoint) {
   }
   if (m_selectedSquare == -1) return;
 
-  const int16_t from = m_selectedSquare;
-  const TurnResult result = game.PlayTurn(from, square, GAME_COMPUTER_TURN);
-  if (result == TURN_ILLEGAL) return;
+  const TurnReport turn = game.PlayHumanTurn(m_selectedSquare, square);
+  if (turn.result == TURN_ILLEGAL) return;
   m_selectedSquare = -1;
-  ShowPlayedMove(from, square);
-  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
-    ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
-  } else if (result == TURN_DRAWN) {
-    ShowDraw();
-  } else if (result == TURN_PLAYED) {
-    PostComputerMove();
-  }
+  ShowTurn(turn);
+  if (turn.outcome == OUTCOME_NONE) PostComputerMove();
 }
 
 void CNARDUView::PostComputerMove() {
@@ -411,8 +405,15 @@ void CNARDUView::OnComputerMove() {
     return;
   }
 
-  game.Think();
-  FinishComputerMove(game.m_bestMove.from, game.m_bestMove.to);
+  // The wait cursor while the computer searches.
+  SearchLimits limits;
+  limits.showBusy = [](bool busy) {
+    if (busy)
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QGuiApplication::restoreOverrideCursor();
+  };
+  ShowTurn(game.PlayComputerTurn(&limits));
 }
 
 void CNARDUView::SetWaiting(bool waiting) {
@@ -435,7 +436,7 @@ bool CNARDUView::PlayComputerMove(Move move) {
   // An engine keeps its own repetition rules: its move needs only to be legal on the board.
   if (move.from != -1 && !game.CanPlayMove(move.from, move.to, false)) return false;
   SetWaiting(false);
-  FinishComputerMove(move.from, move.to, false);
+  ShowTurn(game.PlayComputerMove(move, false));
   return true;
 }
 
@@ -443,65 +444,42 @@ void CNARDUView::AbandonComputerMove() {
   if (m_waitingForComputer) SetWaiting(false);
 }
 
-void CNARDUView::FinishComputerMove(int16_t from, int16_t to, bool repetitionRule) {
-  CGame& game = GetDocument()->m_game;
-  if (from == -1) {
-    EndWithoutComputerMove();
-    return;
+// After a turn of the real game: the document is modified when the game changed, the move's two cells
+// are repainted in every view, the views hear of the change, and a game that the turn ended is
+// announced.
+void CNARDUView::ShowTurn(const TurnReport& turn) {
+  if (turn.modified) GetDocument()->SetModifiedFlag(true);
+  if (turn.move.from != -1) {
+    RepaintSquareInAllViews(turn.move.from);
+    RepaintSquareInAllViews(turn.move.to);
   }
-  const TurnResult result = game.PlayTurn(from, to, GAME_HUMAN_TURN, repetitionRule);
-  ShowPlayedMove(from, to);
-  if (result == TURN_KING_TAKEN || result == TURN_NO_REPLY) {
-    ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
-  } else if (result == TURN_DRAWN) {
-    ShowDraw();
-  }
-}
-
-// The search left no move; only a game read from a file can come to that without the last move having
-// ended it. A game at its longest length is drawn when the computer still has a move on the board, as the
-// move that reached it would have drawn it. When the computer has no legal move it has lost; otherwise
-// playing no move ends the game as the computer's, as PlayMove reports for no move.
-void CNARDUView::EndWithoutComputerMove() {
-  CGame& game = GetDocument()->m_game;
-  if (game.IsDrawnByLength()) {
-    game.m_state = GAME_OVER;
-    GetDocument()->NotifyGameChanged();
-    ShowDraw();
-    return;
-  }
-  if (!game.HasLegalMove()) {
-    game.m_state = GAME_OVER;
-    GetDocument()->NotifyGameChanged();
-    ShowEndOfGame(tr("Congturation! Human Won"), tr("Human Victory"));
-    return;
-  }
-  game.SwapSides();
-  game.m_state = GAME_OVER;
-  GetDocument()->SetModifiedFlag(true);
   GetDocument()->NotifyGameChanged();
-  ShowEndOfGame(tr("Computer Won"), tr("Computer is Victorious"));
-}
-
-// After a move has been played on the real game: the document is modified, the two cells are repainted
-// in every view, and the views hear of the change.
-void CNARDUView::ShowPlayedMove(int16_t from, int16_t to) {
-  GetDocument()->SetModifiedFlag(true);
-  RepaintSquareInAllViews(from);
-  RepaintSquareInAllViews(to);
-  GetDocument()->NotifyGameChanged();
+  ShowOutcome(turn.outcome);
 }
 
 // Shown after the state is GAME_OVER, so clicks while it is open and afterwards are ignored.
-void CNARDUView::ShowEndOfGame(const QString& text, const QString& caption) {
+void CNARDUView::ShowOutcome(GameOutcome outcome) {
+  QString text;
+  QString caption;
+  switch (outcome) {
+    case OUTCOME_NONE:
+      return;
+    case OUTCOME_HUMAN_WON:
+      text = tr("Congturation! Human Won");
+      caption = tr("Human Victory");
+      break;
+    case OUTCOME_COMPUTER_WON:
+      text = tr("Computer Won");
+      caption = tr("Computer is Victorious");
+      break;
+    case OUTCOME_DRAWN:
+      text = tr("The game is drawn: it has reached %1 moves.").arg(kMaxGameMoves);
+      caption = tr("Draw");
+      break;
+  }
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
   box.exec();
 }
-
-void CNARDUView::ShowDraw() {
-  ShowEndOfGame(tr("The game is drawn: it has reached %1 moves.").arg(kMaxGameMoves), tr("Draw"));
-}
-
 void CNARDUView::OnEditUndo() {
   if (GetDocument() == nullptr || m_waitingForComputer) return;
   int16_t from = -1;

@@ -134,11 +134,9 @@ class CNARDUView : public CView {
  private:
   // Repaints the square here and in the document's other views.
   void RepaintSquareInAllViews(int16_t square);
-  void ShowPlayedMove(int16_t from, int16_t to);
-  void EndWithoutComputerMove();
-  void ShowEndOfGame(const QString& text, const QString& caption);
-  // The game has reached its longest length without a winner.
-  void ShowDraw();
+  void ShowTurn(const TurnReport& turn);
+  // The message that announces how a game ended; nothing while it goes on.
+  void ShowOutcome(GameOutcome outcome);
   void PostComputerMove();
   // After every change of the game: the marks move, the shown move follows, the state text is renewed.
   void OnGameChanged();
@@ -148,8 +146,6 @@ class CNARDUView : public CView {
   void UpdateStateText();
   // The board at a larger scale: drawn into an image at the window's resolution, then copied 1:1.
   void PaintScaled(QPainter& painter);
-  // Plays the computer's move on the game and shows what it came to.
-  void FinishComputerMove(int16_t from, int16_t to, bool repetitionRule = true);
   // The square drawn at a board square's place: itself, or the point turned half round when flipped.
   int16_t DisplaySquare(int16_t square) const;
   void DrawHint(QPainter& dc);

@@ -18,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/engine_settings_dialog.h"
 #include "app/game_opponent.h"
+#include "app/opponent_dialog.h"
 #include "app_test_support.h"
 #include "document/archive.h"
 #include "engines/engine_connection.h"
@@ -260,6 +261,8 @@ class GameMenuTest : public CStartedAppTest {
     QTest::addColumn<int>("moves");
     QTest::newRow("nardu-engine, depth 3") << QString() << "casual"
                                            << "NARDU" << 4;
+    QTest::newRow("nardu-engine, 2 s") << QString() << "2s"
+                                       << "NARDU" << 2;
     QTest::newRow("fairy-stockfish, depth 1") << QString::fromLatin1(kFairyStockfish) << "beginner"
                                               << "Fairy-Stockfish" << 4;
     QTest::newRow("fairy-stockfish, 2 s") << QString::fromLatin1(kFairyStockfish) << "2s"
@@ -322,7 +325,8 @@ class GameMenuTest : public CStartedAppTest {
     qobject_cast<QSpinBox*>(fields.value(QStringLiteral("Hash")))->setValue(64);
     qobject_cast<QComboBox*>(fields.value(QStringLiteral("Style")))->setCurrentText(QStringLiteral("Risky"));
     dialog.Save();
-    const CEngineEntry* saved = FindEngine(LoadEngineList(), fake);
+    const QList<CEngineEntry> engines = LoadEngineList();
+    const CEngineEntry* saved = FindEngine(engines, fake);
     QVERIFY(saved != nullptr);
     QCOMPARE(saved->options, (QMap<QString, QString>{{QStringLiteral("Hash"), QStringLiteral("64")},
                                                      {QStringLiteral("Style"), QStringLiteral("Risky")}}));
@@ -335,6 +339,24 @@ class GameMenuTest : public CStartedAppTest {
     const QStringList& sent = board.frame->Opponent()->Engine()->Transcript();
     QVERIFY(sent.contains(QStringLiteral("> setoption name Hash value 64")));
     QVERIFY(sent.contains(QStringLiteral("> setoption name Style value Risky")));
+  }
+
+  // The Opponent dialog: NARDU has every level, another engine all but Classic, and its strength
+  // settings where its options offer them.
+  void OpponentDialogOffersWhatTheEngineHas() {
+    CEngineEntry fake;
+    QString error;
+    QVERIFY2(ProbeEngine(QStringLiteral(NARDU_FAKE_ENGINE), &fake, &error), qPrintable(error));
+    SaveEngineList({fake});
+    COpponentDialog dialog(COpponent{});
+    QCOMPARE(dialog.LevelBox()->count(), int(AllLevels().size()));
+    QCOMPARE(dialog.LevelBox()->currentData().toString(), QStringLiteral("classic"));
+    COpponent chosen = Engine(fake.path, "5s");
+    chosen.skill = 7;
+    dialog.Choose(chosen);
+    QCOMPARE(dialog.LevelBox()->count(), int(AllLevels().size()) - 1);
+    QVERIFY(dialog.LevelBox()->findData(QStringLiteral("classic")) < 0);
+    QCOMPARE(dialog.Chosen(), chosen);  // no UCI_Elo offered: none chosen
   }
 
   // --engine and --level choose the opponent of the run's new games, the first one included, without

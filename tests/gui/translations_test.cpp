@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
 
 #include "app/about_box.h"
 #include "app/main_frame.h"
@@ -107,20 +108,13 @@ class TranslationsTest : public QObject {
       if (qEnvironmentVariableIsSet(name))
         variables << QStringLiteral("%1=%2").arg(name, qEnvironmentVariable(name));
     child.setEnvironment(variables + environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("ReportSystemTranslation")});
+    child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     const int start = output.indexOf(QStringLiteral("translation=["));
     QVERIFY2(start >= 0, qPrintable(output));
     const int end = output.indexOf(QLatin1Char(']'), start);
     QCOMPARE(output.mid(start + 13, end - start - 13), choice);
-  }
-
-  // Run by ChoiceFollowsTheEnvironment in a child process only.
-  void ReportSystemTranslation() {
-    if (!qEnvironmentVariableIsSet("NARDU_REPORT_TRANSLATION")) QSKIP("run by ChoiceFollowsTheEnvironment");
-    std::printf("translation=[%s]\n", qPrintable(ChooseTranslation(QLocale::system().uiLanguages())));
-    std::fflush(stdout);
   }
 
   // The game core's reasons for refusing a saved game: each has a translation, and in English the
@@ -218,5 +212,18 @@ class TranslationsTest : public QObject {
   }
 };
 
-QTEST_MAIN(TranslationsTest)
+// QTEST_MAIN's program, except that ChoiceFollowsTheEnvironment's child (NARDU_REPORT_TRANSLATION set)
+// only writes the translation that its environment chooses and ends.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet("NARDU_REPORT_TRANSLATION")) {
+    std::printf("translation=[%s]\n", qPrintable(ChooseTranslation(QLocale::system().uiLanguages())));
+    return 0;
+  }
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TranslationsTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "translations_test.moc"
