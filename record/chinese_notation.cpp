@@ -87,32 +87,54 @@ CMoveTelling::Place PlaceOfCharacter(char32_t c) {
   }
 }
 
-// The characters of a move: four, spaces left out (the ideographic space among them).
+// The characters of a move: four, or five when a place, the piece and its file are all written (前兵七平六);
+// spaces left out (the ideographic space among them).
 struct CMoveCharacters {
-  char32_t c[4];
-  bool complete = false;
+  char32_t c[5];
+  int count = 0;
   char32_t operator[](int i) const { return c[i]; }
 };
 
 CMoveCharacters CharactersOf(std::string_view text) {
   CMoveCharacters characters;
-  int count = 0;
   for (size_t pos = 0; pos < text.size();) {
     const char32_t c = NextCodePoint(text, pos);
     if (c == U' ' || c == U'\t' || c == U'\u3000') continue;
-    if (count == 4) return characters;
-    characters.c[count++] = c;
+    if (characters.count == 5) {
+      characters.count = 0;  // too long to be a move
+      return characters;
+    }
+    characters.c[characters.count++] = c;
   }
-  characters.complete = count == 4;
   return characters;
+}
+
+// The place a first character names: 前 中 后, or 一 … 五 from the front (*ordinal).
+CMoveTelling::Place LeadingPlace(char32_t c, int* ordinal) {
+  const CMoveTelling::Place place = PlaceOfCharacter(c);
+  if (place != CMoveTelling::ANY) return place;
+  static constexpr char32_t kOrdinals[] = U"一二三四五";
+  for (int i = 0; i < 5; ++i) {
+    if (c == kOrdinals[i]) {
+      *ordinal = i + 1;
+      return CMoveTelling::ORDINAL;
+    }
+  }
+  return CMoveTelling::ANY;
 }
 
 // Reads the characters of a Chinese move into a telling; false when they are not one.
 bool ParseTelling(const CMoveCharacters& c, CMoveTelling* telling) {
-  if (!c.complete) return false;
+  if (c.count != 4 && c.count != 5) return false;
   CMoveTelling t;
   const int firstKind = KindOfCharacter(c[0]);
-  if (firstKind >= 0) {
+  if (c.count == 5) {
+    // 前兵七平六: the place, the piece and its file.
+    t.place = LeadingPlace(c[0], &t.ordinal);
+    t.kind = KindOfCharacter(c[1]);
+    t.file = NumberOfCharacter(c[2]);
+    if (t.place == CMoveTelling::ANY || t.kind < 0 || t.file == 0) return false;
+  } else if (firstKind >= 0) {
     // 炮二平五, or 炮前平五.
     t.kind = firstKind;
     t.place = PlaceOfCharacter(c[1]);
@@ -122,27 +144,20 @@ bool ParseTelling(const CMoveCharacters& c, CMoveTelling* telling) {
     }
   } else {
     // 前炮平五, 中兵进一, 二兵平四, or 前七平六 (a pawn of that file).
-    t.place = PlaceOfCharacter(c[0]);
-    if (t.place == CMoveTelling::ANY) {
-      static constexpr char32_t kOrdinals[] = U"一二三四五";
-      for (int i = 0; i < 5; ++i) {
-        if (c[0] == kOrdinals[i]) t.ordinal = i + 1;
-      }
-      if (t.ordinal == 0) return false;
-      t.place = CMoveTelling::ORDINAL;
-      t.kind = KindOfCharacter(c[1]);
+    t.place = LeadingPlace(c[0], &t.ordinal);
+    if (t.place == CMoveTelling::ANY) return false;
+    t.kind = KindOfCharacter(c[1]);
+    if (t.place == CMoveTelling::ORDINAL) {
       if (t.kind != PAWN) return false;
-    } else {
-      t.kind = KindOfCharacter(c[1]);
-      if (t.kind < 0) {
-        t.kind = EMPTY;
-        t.file = NumberOfCharacter(c[1]);
-        if (t.file == 0) return false;
-      }
+    } else if (t.kind < 0) {
+      t.kind = EMPTY;
+      t.file = NumberOfCharacter(c[1]);
+      if (t.file == 0) return false;
     }
   }
-  t.direction = DirectionOfCharacter(c[2]);
-  t.number = NumberOfCharacter(c[3]);
+  const int last = c.count - 1;
+  t.direction = DirectionOfCharacter(c[last - 1]);
+  t.number = NumberOfCharacter(c[last]);
   if (t.direction == 0 || t.number == 0) return false;
   *telling = t;
   return true;
@@ -179,6 +194,7 @@ std::string ChineseMoveText(const CGame& game, Move move, bool traditional) {
 
 bool ReadChineseMove(CGame& game, std::string_view text, Move* move, CRecordRefusal* why) {
   if (why) {
+    *why = CRecordRefusal{};
     why->moveText = std::string(text);
     why->color = game.m_side;
   }

@@ -10,7 +10,8 @@
 //
 // Read besides: either script and either side's piece names (车/車/俥, 炮/砲/包, 相/象, 仕/士, 帅/帥/将/將,
 // 兵/卒, 马/馬/傌), all three ways of writing the numbers for either side (一, １, 1), 前兵 and 兵三 forms,
-// the piece before or after its place (前炮, 炮前), and front and rear of four or five pawns.
+// the piece before or after its place (前炮, 炮前), the place, piece and file together (前兵七平六), and
+// front and rear of four or five pawns.
 #pragma once
 
 #include <string>

@@ -64,8 +64,9 @@ bool ParseCoordinates(std::string_view text, bool ranksFrom1, Move* move) {
 bool ReadCoordinateMove(CGame& game, std::string_view text, bool ranksFrom1, Move* move,
                         CRecordRefusal* why) {
   if (why) {
-    why->color = game.m_side;
+    *why = CRecordRefusal{};
     why->moveText = std::string(text);
+    why->color = game.m_side;
   }
   Move parsed;
   if (!ParseCoordinates(text, ranksFrom1, &parsed)) {

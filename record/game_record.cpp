@@ -138,10 +138,11 @@ std::vector<std::string> MoveTexts(const CGameRecord& record, Notation notation,
 CGameRecord RecordOfGame(const CGame& game) {
   CGameRecord record;
   auto start = std::make_unique<CGame>(game);
+  // A game over is drawn by its length, or lost by the side to move: its king taken, or no move left.
   if (game.m_state == GAME_OVER) {
     if (start->IsDrawnByLength(false))
       record.result = "1/2-1/2";
-    else if (game.m_moveCount > 0)
+    else
       record.result = game.m_xside == RED ? "1-0" : "0-1";
   }
   const int count = std::max<int>(0, std::min<int>(game.m_moveCount, kMaxGameMoves));

@@ -66,5 +66,6 @@ std::vector<std::string> MoveTexts(const CGameRecord& record, Notation notation,
 
 // The record of a real game: its start is found by taking back all its moves on a copy (the history holds
 // what each one took), so that a game set up from a FEN and saved as .nrd gives back its start too. No
-// tags or comments; the result "*" unless the game is over, then the side that moved last won.
+// tags or comments; the result "*" unless the game is over: then drawn when it reached its longest length,
+// else won by the side not to move.
 CGameRecord RecordOfGame(const CGame& game);

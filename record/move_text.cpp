@@ -62,10 +62,10 @@ bool TextToMoveInAnyNotation(CGame& game, std::string_view text, Move* move, CRe
   const std::optional<Notation> notation = RecogniseNotation(text, ranksFrom1);
   if (!notation) {
     if (why) {
+      *why = CRecordRefusal{};
       why->reason = CRecordRefusal::UNREADABLE_MOVE;
       why->moveText = std::string(text);
       why->color = game.m_side;
-      why->detail.clear();
     }
     return false;
   }

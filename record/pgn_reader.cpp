@@ -61,7 +61,7 @@ void ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, 
     std::string name = text.substr(nameBegin, p - nameBegin);
     while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
     if (name.empty() || p >= size || text[p] != '"') {
-      damaged("a tag without a name and a quoted value");
+      damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a tag without a name and a quoted value"));
       continue;
     }
     ++p;
@@ -137,10 +137,13 @@ std::string_view MoveOfToken(std::string_view token) {
   if (LooksLikeWxfMove(token)) return token;
   size_t digits = 0;
   while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits]))) ++digits;
-  if (digits > 0 && digits < token.size() && token[digits] == '.') {
-    size_t dots = digits;
-    while (dots < token.size() && token[dots] == '.') ++dots;
-    token.remove_prefix(dots);
+  // The number's dots may be full-width (．, U+FF0E).
+  constexpr std::string_view kFullWidthDot = "\xEF\xBC\x8E";
+  if (digits > 0 && digits < token.size() &&
+      (token[digits] == '.' || token.substr(digits, 3) == kFullWidthDot)) {
+    token.remove_prefix(digits);
+    while (!token.empty() && (token[0] == '.' || token.substr(0, 3) == kFullWidthDot))
+      token.remove_prefix(token[0] == '.' ? 1 : 3);
   }
   while (!token.empty() && (token.back() == '!' || token.back() == '?')) token.remove_suffix(1);
   return token;
@@ -179,8 +182,11 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   CGameRecord read;
   read.tags = entry.tags;
   if (const std::string* fen = read.FindTag("FEN")) read.startFen = *fen;
-  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10.
-  const bool ranksFrom1 = read.FindTag("Variant") != nullptr;
+  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10; ICCS, when the
+  // Format tag names it, counts them 0-9 in any world.
+  const std::string* format = read.FindTag("Format");
+  const bool ranksFrom1 =
+      read.FindTag("Variant") != nullptr && !(format && NotationOfFormatTag(*format) == Notation::ICCS);
   if (!m_game) m_game = std::make_unique<CGame>();
   CGame& game = *m_game;
   if (!SetUpStart(read, game, why)) {
@@ -196,6 +202,15 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
   }
   const size_t end = entry.end;
   std::string result;
+  // A fault of the move text is told with the number of the move it stands before.
+  const auto damaged = [&](const char* what) {
+    Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, what);
+    if (why) {
+      why->moveNumber = read.MoveNumberOfPly(static_cast<int>(read.moves.size()));
+      why->color = game.m_side;
+    }
+    return false;
+  };
   while (pos < end && result.empty()) {
     const char c = m_text[pos];
     if (SpaceAt(m_text, pos)) {
@@ -203,7 +218,7 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
     } else if (c == '{' || c == ';') {
       const size_t close = m_text.find(c == '{' ? '}' : '\n', pos + 1);
       if (c == '{' && (close == std::string::npos || close >= end))
-        return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a comment { is not closed");
+        return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a comment { is not closed"));
       const size_t stop = close == std::string::npos || close > end ? end : close;
       AddComment(read.moves.empty() ? read.comment : read.moves.back().comment,
                  std::string_view(m_text).substr(pos + 1, stop - pos - 1));
@@ -221,9 +236,9 @@ bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) 
         }
         ++pos;
       } while (pos < end && depth > 0);
-      if (depth > 0) return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a variation ( is not closed");
+      if (depth > 0) return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a variation ( is not closed"));
     } else if (c == ')') {
-      return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, "a ) closes no variation");
+      return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a ) closes no variation"));
     } else {
       const size_t begin = pos;
       while (pos < end && !SpaceAt(m_text, pos) && m_text[pos] != '{' && m_text[pos] != '(' &&
@@ -293,7 +308,14 @@ bool LooksLikePgn(std::string_view bytes) {
       break;
     }
   }
-  if (pos >= bytes.size() || bytes[pos] != '[') return false;
+  if (pos >= bytes.size()) return false;
+  // Move text without tags: a comment, or the number of the first move ("1." or "1...").
+  if (bytes[pos] == '{') return true;
+  if (std::isdigit(static_cast<unsigned char>(bytes[pos]))) {
+    while (pos < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    return pos < bytes.size() && bytes[pos] == '.';
+  }
+  if (bytes[pos] != '[') return false;
   ++pos;
   while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
   const size_t name = pos;

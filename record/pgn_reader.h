@@ -52,8 +52,9 @@ class CPgnFile {
 bool ReadPgn(std::string_view bytes, std::vector<CGameRecord>* games,
              std::vector<CRecordRefusal>* refusals = nullptr);
 
-// Whether the bytes begin like a PGN text (after blank lines, comments and a byte-order mark, a tag pair
-// "[Name "value"]"), so that a file can be opened by its content.
+// Whether the bytes begin like a PGN text (after blank lines, ";" and "%" lines and a byte-order mark: a
+// tag pair "[Name "value"]", a comment "{", or a move number "1."), so that a file can be opened by its
+// content. A saved game (.nrd) never does: it begins with a zero byte.
 bool LooksLikePgn(std::string_view bytes);
 
 // Reads a text that a player pastes or types: a FEN (its first word holds a "/"), giving a record of that

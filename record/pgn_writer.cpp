@@ -1,5 +1,6 @@
 #include "record/pgn_writer.h"
 
+#include <cctype>
 #include <memory>
 
 #include "record/board_legality.h"
@@ -14,8 +15,14 @@ constexpr const char* kRoster[][2] = {{"Event", "?"}, {"Site", "?"},  {"Date", "
                                       {"Red", "?"},   {"Black", "?"}, {"Result", "*"}};
 
 void WriteTag(std::string& out, std::string_view name, std::string_view value) {
+  // A tag's name is letters, digits and _; a record's tag without one is not written.
+  std::string written;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') written += c;
+  }
+  if (written.empty()) return;
   out += '[';
-  out += name;
+  out += written;
   out += " \"";
   for (char c : value) {
     if (c == '"' || c == '\\') out += '\\';
@@ -25,19 +32,29 @@ void WriteTag(std::string& out, std::string_view name, std::string_view value) {
   out += "\"]\n";
 }
 
-// The number of characters of a UTF-8 text (the columns a line is wrapped at).
-size_t Characters(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
+// The record's result as PGN writes it: one of the four results, "*" for anything else.
+std::string ResultOf(const CGameRecord& record) {
+  const std::string& result = record.result;
+  return result == "1-0" || result == "0-1" || result == "1/2-1/2" ? result : "*";
 }
 
-// Appends the words of the move text, wrapping lines at 80 characters.
+// The columns a UTF-8 text takes on a terminal: two for a Chinese character or a full-width digit (every
+// character of three or four bytes), one for the others.
+size_t Columns(std::string_view text) {
+  size_t columns = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) columns += byte >= 0xE0 ? 2 : 1;
+  }
+  return columns;
+}
+
+// Appends the words of the move text, wrapping lines at 80 columns.
 class CLineWriter {
  public:
   explicit CLineWriter(std::string& out) : m_out(out) {}
   void Word(std::string_view word) {
-    const size_t length = Characters(word);
+    const size_t length = Columns(word);
     if (m_column > 0 && m_column + 1 + length > 80) {
       m_out += '\n';
       m_column = 0;
@@ -73,7 +90,6 @@ bool WriteMoveText(const CGameRecord& record, Notation notation, std::string* te
   std::string out;
   CLineWriter line(out);
   if (!record.comment.empty()) line.Word(CommentWord(record.comment));
-  const bool blackStarts = game->m_side == BLACK;
   for (size_t ply = 0; ply < record.moves.size(); ++ply) {
     const CRecordedMove& recorded = record.moves[ply];
     const BoardMoveVerdict verdict = JudgeMoveOnBoard(*game, recorded.move);
@@ -87,18 +103,19 @@ bool WriteMoveText(const CGameRecord& record, Notation notation, std::string* te
       }
       return false;
     }
+    // A move's number stays on the line of its move.
     const int number = record.MoveNumberOfPly(static_cast<int>(ply));
-    if (game->m_side == RED) {
-      line.Word(std::to_string(number) + ".");
-    } else if (ply == 0 || (blackStarts && ply == 0) || !record.moves[ply - 1].comment.empty()) {
-      line.Word(std::to_string(number) + "...");
-    }
-    line.Word(MoveToText(*game, recorded.move, notation));
+    std::string word;
+    if (game->m_side == RED)
+      word = std::to_string(number) + ". ";
+    else if (ply == 0 || !record.moves[ply - 1].comment.empty())
+      word = std::to_string(number) + "... ";
+    line.Word(word + MoveToText(*game, recorded.move, notation));
     if (!recorded.comment.empty()) line.Word(CommentWord(recorded.comment));
     game->PlayMove(recorded.move.from, recorded.move.to);
     game->SwapSides();
   }
-  line.Word(record.result.empty() ? "*" : record.result);
+  line.Word(ResultOf(record));
   line.End();
   *text = std::move(out);
   return true;
@@ -112,7 +129,7 @@ bool WritePgn(const CGameRecord& record, Notation notation, std::string* pgn, CR
   for (const auto& [name, missing] : kRoster) {
     std::string value;
     if (std::string_view(name) == "Result") {
-      value = record.result.empty() ? "*" : record.result;
+      value = ResultOf(record);
     } else if (const std::string* given = record.FindTag(name)) {
       value = *given;
     } else if (std::string_view(name) == "Red" && record.FindTag("White")) {

@@ -32,7 +32,12 @@ struct CRecordRefusal {
   int moveNumber = 0;  // the move's number as a PGN numbers it; 0 when no move is concerned
   int color = -1;      // the side of that move (RED or BLACK); -1 none
   std::string moveText;
+  // A few English words more (which piece, which fault of the text); empty when the reason says all.
   std::string detail;
+  // The piece a refused move text names, for a caller that tells it in its own words: its kind (PAWN to
+  // KING) or -1, and its file as the mover counts it (1-9 from the mover's right) or 0.
+  int kind = -1;
+  int file = 0;
 
   // The translation context of the reasons' sentences.
   static constexpr const char* kContext = "CRecordRefusal";

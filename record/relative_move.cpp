@@ -120,6 +120,10 @@ bool ResolveTelling(CGame& game, const CMoveTelling& telling, Move* move, CRecor
   if (why) why->color = color;
   const int kind = telling.kind == EMPTY ? PAWN : telling.kind;
   const std::string pieceName = std::string(ColorName(color)) + " " + kKindNames[kind];
+  if (why) {
+    why->kind = kind;
+    why->file = telling.file;
+  }
 
   // The pieces the text may mean.
   int candidates[16];
@@ -191,6 +195,10 @@ bool ResolveTelling(CGame& game, const CMoveTelling& telling, Move* move, CRecor
     case BoardMoveVerdict::GAME_TOO_LONG:
       return Refuse(why, CRecordRefusal::GAME_TOO_LONG, "");
     default:
-      return Refuse(why, CRecordRefusal::CANNOT_MOVE_SO, pieceName);
+      // One piece named: say which.
+      if (candidateCount > 1) return Refuse(why, CRecordRefusal::CANNOT_MOVE_SO, pieceName);
+      if (why) why->file = FileOfColumn(candidates[0] % 9, color);
+      return Refuse(why, CRecordRefusal::CANNOT_MOVE_SO,
+                    pieceName + " on file " + std::to_string(FileOfColumn(candidates[0] % 9, color)));
   }
 }

@@ -131,5 +131,26 @@ bool DecodeText(std::string_view bytes, std::string* utf8, std::string* encoding
     utf8->assign(bytes);
     return name("UTF-8");
   }
+  // UTF-8 with a few damaged bytes (a comment cut in the middle of a character) stays UTF-8, each damaged
+  // byte becoming U+FFFD: GB18030 text makes far more faults than well-formed characters when read as
+  // UTF-8, and reading such a file as GB18030 would spoil every character in it.
+  size_t characters = 0, faults = 0;
+  for (size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const size_t before = pos;
+    const char32_t c = NextCodePoint(bytes, pos);
+    if (c == 0xFFFD && pos - before == 1)
+      ++faults;
+    else
+      ++characters;
+  }
+  if (characters > 8 * faults) {
+    utf8->clear();
+    for (size_t pos = 0; pos < bytes.size();) AppendUtf8(*utf8, NextCodePoint(bytes, pos));
+    return name("UTF-8");
+  }
   return Convert("GB18030", bytes, utf8) && name("GB18030");
 }

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Decodes the bytes into *utf8. False when they are none of those encodings; *encoding (if given) names
-// the encoding read ("UTF-8", "UTF-16LE", "UTF-16BE", "GB18030").
+// Decodes the bytes into *utf8. UTF-8 with a few damaged bytes among many characters is read as UTF-8,
+// each damaged byte as U+FFFD. False when they are none of those encodings; *encoding (if given) names the
+// encoding read ("UTF-8", "UTF-16LE", "UTF-16BE", "GB18030").
 bool DecodeText(std::string_view bytes, std::string* utf8, std::string* encoding = nullptr);
 
 // Whether the bytes are well-formed UTF-8.

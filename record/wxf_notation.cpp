@@ -52,6 +52,10 @@ int ParseTellings(std::string_view text, CMoveTelling tellings[2]) {
       if (t.file == 0) return 0;
       t.fileMeansMiddle = kind == PAWN;
     }
+  } else if ((first == '+' || first == '-') && KindOfLetter(second) >= 0) {
+    // The place written before the letter, as some programs write it: +C.5, -R+1.
+    t.kind = KindOfLetter(second);
+    t.place = first == '+' ? CMoveTelling::WXF_PLUS : CMoveTelling::WXF_MINUS;
   } else if ((first == '+' || first == '-') && second == first) {
     // ++ and --: the foremost and the rearmost of four or five pawns.
     t.kind = PAWN;
@@ -133,6 +137,7 @@ std::string WxfMoveText(const CGame& game, Move move) {
 
 bool ReadWxfMove(CGame& game, std::string_view text, Move* move, CRecordRefusal* why) {
   if (why) {
+    *why = CRecordRefusal{};
     why->moveText = std::string(text);
     why->color = game.m_side;
   }

@@ -4,7 +4,8 @@
 // file are P+ P<file> P-, four ++ P+ P- --, five ++ P+ P<file> P- --; when two files each hold several,
 // the file digit takes the letter's place: 3+.4, 33.4, 3-.4. Advisors and elephants on one file are told
 // by their file. Read besides: the AXF = for sideways (C2=5), N for the knight and B for the elephant,
-// lower case letters.
+// lower case letters, the place before the letter (+R.3), and fairy-stockfish's tandem pawns: the place
+// from the front, then the file (17+1, 23=2).
 #pragma once
 
 #include <string>

@@ -136,6 +136,8 @@ const ReadCase kVariants[] = {
     {kFourPawns, "后兵平四", "g5f5", "rear of four pawns"},
     {kFiveBlackPawns, "中卒平２", "a2b2", "middle of five"},
     {kTandemElephants, "前相退五", "c4e2", "an elephant named by its place"},
+    {kPawnsOnTwoFiles, "前兵七平六", "c7d7", "place, piece and file"},
+    {kBlackPawnsOnTwoFiles, "后卒７平６", "g4f4", "place, piece and file for BLACK"},
     {kTandemRooks, "车二进七", "h2h9", "a file form that only one of two pieces can move by"},
     {kStartFen, "c2.5", "h2e2", "WXF in lower case"},
     {kStartFen, "C2=5", "h2e2", "AXF sideways"},
@@ -148,6 +150,8 @@ const ReadCase kVariants[] = {
      "fairy-stockfish: the first of five; 11 is no WXF middle without a second file"},
     {kPawnsOnTwoFiles, "23=2", "g6h6", "fairy-stockfish: the second pawn of file 3 on two files"},
     {kPawnsOnTwoFiles, "17=6", "c7d7", "fairy-stockfish: the first pawn of file 7"},
+    {kTandemRooks, "+R.3", "h2g2", "WXF with the place before the letter"},
+    {kTandemCannonsBlack, "-c.5", "b7e7", "the same for BLACK, lower case"},
     {kStartFen, "h2-e2", "h2e2", "ICCS in lower case"},
     {kStartFen, "H2E2", "h2e2", "ICCS without the hyphen"},
 };
@@ -174,6 +178,8 @@ const char* const kCannonBetweenKings = "4k4/9/9/9/9/4C4/9/9/9/4K4 w";
 const RefusalCase kRefusals[] = {
     {kStartFen, "炮二平", CRecordRefusal::UNREADABLE_MOVE, "too short"},
     {kStartFen, "炮二上五", CRecordRefusal::UNREADABLE_MOVE, "no direction"},
+    {kStartFen, "炮二平五五", CRecordRefusal::UNREADABLE_MOVE, "five characters without a place"},
+    {kStartFen, "炮二平五平五五", CRecordRefusal::UNREADABLE_MOVE, "too long"},
     {kStartFen, "C2.0", CRecordRefusal::UNREADABLE_MOVE, "file 0"},
     {kStartFen, "j2e2", CRecordRefusal::UNREADABLE_MOVE, "file j"},
     {kStartFen, "a10a9", CRecordRefusal::UNREADABLE_MOVE, "rank 10 with ranks 0-9"},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/archive.h"
 #include "record/game_record.h"
 #include "record/pgn_reader.h"
 #include "record/pgn_writer.h"
@@ -50,6 +51,7 @@ TEST(Pgn, ReadsTheSameGameInEveryNotation) {
       "1. 炮二平五 马８进７ 2. 马二进三 车９平８ 3. 车一平二 马２进３ *",
       "1. 炮二平五 馬８進７ 2. 傌二進三 車９平８ 3. 俥一平二 馬２進３ *",
       "1.炮二平五 马8进7 2.马二进三 车9平8 3.车一平二 马2进3 *",
+      "1．炮二平五 马８进７ 2．马二进三 车９平８ 3．车一平二 马２进３ *",
       "1. C2.5 H8+7 2. H2+3 R9.8 3. R1.2 H2+3 *",
       "1. C2=5 N8+7 2. N2+3 R9=8 3. R1=2 N2+3 *",
       "1. H2-E2 H9-G7 2. H0-G2 I9-H9 3. I0-H0 B9-C7 *",
@@ -101,7 +103,9 @@ TEST(Pgn, IndexesSeveralGamesAndRefusesOnlyTheBadOne) {
   EXPECT_EQ(why.color, RED);
   EXPECT_EQ(why.moveText, "H2+4");
   EXPECT_EQ(why.reason, CRecordRefusal::CANNOT_MOVE_SO);
-  EXPECT_EQ(why.Text(), "game 2, move 3 (RED) H2+4: the piece cannot move so: RED knight");
+  EXPECT_EQ(why.kind, KNIGHT);
+  EXPECT_EQ(why.file, 2);
+  EXPECT_EQ(why.Text(), "game 2, move 3 (RED) H2+4: the piece cannot move so: RED knight on file 2");
 }
 
 struct DamagedCase {
@@ -119,9 +123,9 @@ TEST(Pgn, RefusesDamagedTextsWithTheReason) {
       {std::string("[Event \"x\"]\n1. C2.5 \xFF\xFF *"), CRecordRefusal::BAD_ENCODING, 0, 0, "no encoding"},
       {"[Event \"x]\n\n1. C2.5 *", CRecordRefusal::BAD_PGN, 1, 0, "a tag value not closed"},
       {"[Event \"x\"\n\n1. C2.5 *", CRecordRefusal::BAD_PGN, 1, 0, "a tag not closed"},
-      {"[Event \"x\"]\n1. C2.5 {open comment", CRecordRefusal::BAD_PGN, 1, 0, "a comment not closed"},
-      {"[Event \"x\"]\n1. C2.5 (1... H8+7", CRecordRefusal::BAD_PGN, 1, 0, "a variation not closed"},
-      {"[Event \"x\"]\n1. C2.5 ) H8+7 *", CRecordRefusal::BAD_PGN, 1, 0, "a ) without ("},
+      {"[Event \"x\"]\n1. C2.5 {open comment", CRecordRefusal::BAD_PGN, 1, 1, "a comment not closed"},
+      {"[Event \"x\"]\n1. C2.5 (1... H8+7", CRecordRefusal::BAD_PGN, 1, 1, "a variation not closed"},
+      {"[Event \"x\"]\n1. C2.5 ) H8+7 *", CRecordRefusal::BAD_PGN, 1, 1, "a ) without ("},
       {"[FEN \"9/9/9 w\"]\n1. C2.5 *", CRecordRefusal::BAD_FEN, 1, 0, "a bad FEN"},
       {"[Event \"x\"]\n1. C2.5 H8+7 2. banana *", CRecordRefusal::UNREADABLE_MOVE, 1, 2, "no move"},
       {"[Event \"x\"]\n1. C2.5 H8+7 2. C3.5 *", CRecordRefusal::NO_SUCH_PIECE, 1, 2, "no cannon there"},
@@ -159,6 +163,9 @@ TEST(Pgn, ReadsFairyStockfishGames) {
       "1. h3e3 h10g8 2. h1g3 i10h10 {+0.12/10 0.5s} 3. i1h1 b10c8 0-1\n");
   EXPECT_EQ(CoordinatesOf(record), kOpening);
   EXPECT_EQ(record.moves[3].comment, "+0.12/10 0.5s");
+  EXPECT_EQ(CoordinatesOf(ReadOne("[Variant \"xiangqi\"]\n[Format \"ICCS\"]\n\n1. H2-E2 *")),
+            std::vector<std::string>({"h2e2"}))
+      << "ICCS counts its ranks 0-9 even beside a Variant tag";
   EXPECT_EQ(record.result, "0-1");
   std::string pgn;
   ASSERT_TRUE(WritePgn(record, Notation::CHINESE, &pgn));
@@ -175,6 +182,13 @@ TEST(Pgn, ReadsGb18030AndUtf16) {
   EXPECT_EQ(record.moves[1].comment, "屏风马");
   EXPECT_EQ(CoordinatesOf(record), std::vector<std::string>({"h2e2", "h9g7", "h0g2", "i9h9"}));
 
+  // UTF-8 with one damaged byte in a comment stays UTF-8; the byte becomes U+FFFD.
+  const CGameRecord damaged =
+      ReadOne("[Red \"胡荣华\"]\n1. 炮二平五 {中\xE7} 马８进７ 2. 马二进三 车９平８ 3. 车一平二 *");
+  EXPECT_EQ(damaged.Tag("Red"), "胡荣华");
+  EXPECT_EQ(damaged.moves[0].comment, "中\uFFFD");
+  EXPECT_EQ(damaged.moves.size(), 5u);
+
   // UTF-16, little-endian with its byte-order mark: "1. 炮二平五 *".
   std::string utf16 = "\xFF\xFE";
   for (char32_t c : std::u32string(U"1. 炮二平五 *")) {
@@ -186,10 +200,11 @@ TEST(Pgn, ReadsGb18030AndUtf16) {
 
 TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
   CGameRecord record;
-  record.tags = {{"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}};
+  record.tags = {
+      {"Black", "B"}, {"Opening", "中炮"}, {"Event", "Club \"final\""}, {"", "no name"}, {"My Tag]", "x"}};
   record.startFen = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1";
   record.moves = {{MoveOf("h9g7"), "屏风马"}, {MoveOf("h0g2"), ""}, {MoveOf("i9h9"), ""}};
-  record.result = "*";
+  record.result = "won";  // no result PGN knows: written as *
   std::string pgn;
   ASSERT_TRUE(WritePgn(record, Notation::CHINESE, &pgn));
   EXPECT_EQ(pgn,
@@ -204,6 +219,7 @@ TEST(Pgn, WritesTagsInOrderAndTheMovesNumbered) {
             "[Format \"Chinese\"]\n"
             "[FEN \"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1\"]\n"
             "[Opening \"中炮\"]\n"
+            "[MyTag \"x\"]\n"
             "\n"
             "1... 马８进７ {屏风马} 2. 马二进三 车９平８ *\n");
   const CGameRecord back = ReadOne(pgn);
@@ -245,17 +261,42 @@ TEST(Pgn, LongMoveTextIsWrappedAndSeveralGamesReadBack) {
   }
   std::string pgn;
   ASSERT_TRUE(WritePgnGames({record, record}, Notation::CHINESE_TRADITIONAL, &pgn));
+  // Lines of at most 80 columns, a Chinese character taking two; no line ends with a move's number.
   size_t longest = 0, begin = 0;
   for (size_t end; (end = pgn.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    size_t characters = 0;
-    for (size_t i = begin; i < end; ++i) characters += (static_cast<unsigned char>(pgn[i]) & 0xC0) != 0x80;
-    longest = std::max(longest, characters);
+    size_t columns = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(pgn[i]);
+      if ((byte & 0xC0) != 0x80) columns += byte >= 0xE0 ? 2 : 1;
+    }
+    longest = std::max(longest, columns);
+    EXPECT_NE(pgn[end - 1], '.') << pgn.substr(begin, end - begin);
   }
   EXPECT_LE(longest, 80u);
+  EXPECT_GT(longest, 70u);
   std::vector<CGameRecord> games;
   ASSERT_TRUE(ReadPgn(pgn, &games));
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(CoordinatesOf(games[1]), CoordinatesOf(record));
+}
+
+TEST(Pgn, KnowsAPgnByItsContent) {
+  struct ContentCase {
+    std::string bytes;
+    bool pgn;
+    const char* why;
+  };
+  const ContentCase kCases[] = {
+      {"[Event \"x\"]\n1. C2.5 *", true, "a tag pair"},
+      {"\xEF\xBB\xBF\n; a note\n[Game \"Chinese Chess\"]", true, "after a byte-order mark and a ; line"},
+      {"1. 炮二平五 马８进７", true, "move text alone"},
+      {"{a comment} 1. h2e2", true, "a comment first"},
+      {std::string("\x00\x00\x01\x00\x00\x00\x00\x00", 8), false, "a saved game"},
+      {"[Event x]", false, "a tag without a quoted value"},
+      {"12 apples", false, "a number without a dot"},
+      {"", false, "nothing"},
+  };
+  for (const ContentCase& c : kCases) EXPECT_EQ(LooksLikePgn(c.bytes), c.pgn) << c.why;
 }
 
 TEST(Pgn, ReadsAPastedFenPgnOrMoveList) {
@@ -359,6 +400,26 @@ TEST(GameRecord, RecordOfAGameFindsItsStartByTakingBackItsMoves) {
   EXPECT_TRUE(RealGame(*replayed).SameGame(RealGame(*game)));
 }
 
+// A game set up from a FEN and saved as .nrd keeps its bytes' format; read back, its record starts from
+// the FEN again, since the history holds what every move took.
+TEST(GameRecord, ASetUpGameSavedAsNrdGivesItsStartBack) {
+  const std::string fen = "2bak4/4a4/4b1n2/p3C3p/2p6/6R2/P3P3P/4B4/9/2BAKA3 b - - 0 1";
+  auto game = GameFromFen(fen);
+  for (const char* move : {"g7e6", "g4h4", "e6g5", "h4h5"}) {  // a capture on the way
+    const Move m = MoveOf(move);
+    ASSERT_EQ(game->PlayTurn(m.from, m.to, GAME_HUMAN_TURN), TURN_PLAYED) << move;
+  }
+  CArchive saving;
+  game->Serialize(saving);
+  CArchive loading(saving.Bytes().data(), saving.Bytes().size());
+  auto opened = std::make_unique<CGame>();
+  ASSERT_TRUE(opened->Serialize(loading));
+  const CGameRecord record = RecordOfGame(*opened);
+  EXPECT_EQ(record.startFen, fen);
+  EXPECT_EQ(CoordinatesOf(record), std::vector<std::string>({"g7e6", "g4h4", "e6g5", "h4h5"}));
+  EXPECT_EQ(FenAfter(record, 4), ToFen(*game));
+}
+
 TEST(GameRecord, AFinishedGameRecordsItsWinner) {
   auto game = GameFromFen("3k5/1R7/9/9/9/9/9/9/R8/4K4 w");
   const Move mate = MoveOf("a1a9");
@@ -367,6 +428,12 @@ TEST(GameRecord, AFinishedGameRecordsItsWinner) {
   auto replayed = std::make_unique<CGame>();
   ASSERT_TRUE(ReplayRecord(RecordOfGame(*game), *replayed));
   EXPECT_EQ(replayed->m_state, GAME_OVER);
+
+  // Set up already mated, RED to move: BLACK has won without a move.
+  auto mated = GameFromFen("3k5/9/9/9/9/9/9/9/r8/r3K4 w");
+  ASSERT_FALSE(mated->HasLegalMove());
+  mated->m_state = GAME_OVER;
+  EXPECT_EQ(RecordOfGame(*mated).result, "0-1");
 }
 
 TEST(GameRecord, AGameLongerThanTheProgramPlaysIsRefused) {

@@ -2,7 +2,8 @@
 // move to moves the move generator calls legal, and written in each notation and read again it gives the
 // same start, moves, comments and result. The input read as one move text on a few positions is either
 // refused, leaving the game as it was, or a legal move there. Every legal move of the positions reached is
-// written in each notation and read back to itself.
+// written in each notation and read back to itself. Read as pasted text (a FEN, a PGN, a bare list of
+// moves), what is accepted holds the same.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@
 
 namespace {
 
-constexpr Notation kNotations[] = {Notation::CHINESE, Notation::CHINESE_TRADITIONAL, Notation::WXF,
-                                   Notation::ICCS, Notation::COORDINATES, Notation::COORDINATES_1_10};
+constexpr Notation kNotations[] = {Notation::CHINESE,     Notation::CHINESE_TRADITIONAL,
+                                   Notation::WXF,         Notation::ICCS,
+                                   Notation::COORDINATES, Notation::COORDINATES_1_10};
 
 // A comment as it comes back from a PGN: the brace that would end it is written as ).
 std::string AsWritten(std::string comment) {
@@ -108,6 +110,15 @@ void CheckMoveText(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (size <= 16) CheckMoveText(bytes);
+  // As pasted text: a FEN, a PGN or a bare move list.
+  {
+    CGameRecord pasted;
+    CRecordRefusal why;
+    if (ReadGameText(bytes, &pasted, &why))
+      CheckAcceptedGame(pasted);
+    else
+      FUZZ_CHECK(!why.Text().empty());
+  }
   CPgnFile file;
   CRecordRefusal why;
   if (!file.Open(bytes, &why)) {
