@@ -1174,6 +1174,22 @@ Cancel Preview</source>
         <source>the bytes are not text in UTF-8, GB18030 or UTF-16</source>
         <translation>这些字节不是 UTF-8、GB18030 或 UTF-16 文本</translation>
     </message>
+    <message>
+        <source>a tag without a name and a quoted value</source>
+        <translation>缺少名称和带引号的值的标签</translation>
+    </message>
+    <message>
+        <source>a comment { is not closed</source>
+        <translation>注释 { 没有结束</translation>
+    </message>
+    <message>
+        <source>a variation ( is not closed</source>
+        <translation>变着 ( 没有结束</translation>
+    </message>
+    <message>
+        <source>a ) closes no variation</source>
+        <translation>) 没有对应的变着</translation>
+    </message>
 </context>
 <context>
     <name>CSavedGameRefusal</name>

@@ -1174,6 +1174,22 @@ Cancel Preview</source>
         <source>the bytes are not text in UTF-8, GB18030 or UTF-16</source>
         <translation>這些位元組不是 UTF-8、GB18030 或 UTF-16 文字</translation>
     </message>
+    <message>
+        <source>a tag without a name and a quoted value</source>
+        <translation>缺少名稱和帶引號的值的標籤</translation>
+    </message>
+    <message>
+        <source>a comment { is not closed</source>
+        <translation>註解 { 沒有結束</translation>
+    </message>
+    <message>
+        <source>a variation ( is not closed</source>
+        <translation>變著 ( 沒有結束</translation>
+    </message>
+    <message>
+        <source>a ) closes no variation</source>
+        <translation>) 沒有對應的變著</translation>
+    </message>
 </context>
 <context>
     <name>CSavedGameRefusal</name>
