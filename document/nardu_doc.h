@@ -13,6 +13,7 @@
 #include "rules/game.h"
 
 class CArchive;
+struct CFileProblem;
 struct CSavedGameRefusal;
 
 // Who plays which colour in a game, how its board is turned and who the computer is. The saved game
@@ -77,6 +78,12 @@ class CNARDUDoc : public CDocument {
   // Chooses one of the games of a PGN file from their descriptions ("Red - Black, Event, Date, Result"):
   // the index, or -1 to cancel. Without a chooser the first game is read.
   static void SetGameChooser(std::function<int(const QStringList& games)> chooser);
+  // The saved-game files, read and replaced through the game core's file code, as the engine does.
+  bool ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
+                     bool* tooLarge) override;
+  bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason) override;
+  // Why the core's file code refused a file, in the user's language.
+  static QString FileProblemText(const CFileProblem& problem);
 
   // Called by the views after every change of the game (a move, a take-back); emits gameChanged.
   void NotifyGameChanged() { emit gameChanged(); }
