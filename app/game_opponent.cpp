@@ -1,6 +1,7 @@
 #include "app/game_opponent.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
@@ -229,7 +230,14 @@ void CGameOpponent::RequestHint() {
   if (m_opponent.IsClassic()) {
     // NARDU's own move for the human's side, found as the computer finds its own.
     CGame& game = m_document->m_game;
-    game.Think();
+    SearchLimits limits;
+    limits.showBusy = [](bool busy) {
+      if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      else
+        QGuiApplication::restoreOverrideCursor();
+    };
+    game.Think(kSearchDepth, true, {}, &limits);
     ShowHint(game.m_bestMove);
     return;
   }

@@ -78,6 +78,7 @@ class CNARDUDoc : public CDocument {
   // Chooses one of the games of a PGN file from their descriptions ("Red - Black, Event, Date, Result"):
   // the index, or -1 to cancel. Without a chooser the first game is read.
   static void SetGameChooser(std::function<int(const QStringList& games)> chooser);
+
   // The saved-game files, read and replaced through the game core's file code, as the engine does.
   bool ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
                      bool* tooLarge) override;

@@ -147,8 +147,11 @@ void CEngineConnection::Quit() {
 
 void CEngineConnection::Send(const QString& line) {
   if (m_process == nullptr || m_process->state() == QProcess::NotRunning) return;
-  Note(QStringLiteral("> ") + line);
-  m_process->write(line.toUtf8() + '\n');
+  // One command, one line: a line break inside a value (an option's text) cannot start another command.
+  QString command = line;
+  command.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  Note(QStringLiteral("> ") + command);
+  m_process->write(command.toUtf8() + '\n');
 }
 
 void CEngineConnection::Note(const QString& line) {

@@ -70,6 +70,8 @@ class CEngineConnection : public QObject {
   EngineProtocol Protocol() const { return m_protocol; }
   int RankBaseOf() const { return RankBase(m_protocol); }
   QString Program() const { return m_program; }
+  // The engine's process id while it runs, else 0.
+  qint64 ProcessId() const { return m_process != nullptr ? m_process->processId() : 0; }
   // The engine's name from its `id name` line, or the program's file name before the handshake.
   QString Name() const;
   QString Author() const { return m_author; }

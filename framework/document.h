@@ -38,6 +38,7 @@ class CDocument : public QObject {
   // written to `path`, for what a document keeps beside its file.
   virtual void OnDocumentOpened(const QString& path);
   virtual void OnDocumentSaved(const QString& path);
+
   // Reads the whole file at path (the template has found it a regular file), at most maxBytes. False when
   // it cannot: *reason says
   // why in a few words, and *tooLarge is set for a file longer than maxBytes. The default reads through

@@ -138,6 +138,10 @@ class CNARDUView : public CView {
   // The message that announces how a game ended; nothing while it goes on.
   void ShowOutcome(GameOutcome outcome);
   void PostComputerMove();
+  // The square drawn at a board square's place: itself, or the point turned half round when flipped.
+  int16_t DisplaySquare(int16_t square) const;
+  void DrawHint(QPainter& dc);
+  void SetWaiting(bool waiting);
   // After every change of the game: the marks move, the shown move follows, the state text is renewed.
   void OnGameChanged();
   // The points marked on the board as it is drawn now: the last move's two ends and a king in check.
@@ -146,10 +150,6 @@ class CNARDUView : public CView {
   void UpdateStateText();
   // The board at a larger scale: drawn into an image at the window's resolution, then copied 1:1.
   void PaintScaled(QPainter& painter);
-  // The square drawn at a board square's place: itself, or the point turned half round when flipped.
-  int16_t DisplaySquare(int16_t square) const;
-  void DrawHint(QPainter& dc);
-  void SetWaiting(bool waiting);
 
   int16_t m_selectedSquare = -1;
   bool m_flipped = false;

@@ -1220,7 +1220,7 @@ Cancel Preview</source>
     </message>
     <message>
         <source>a tag without a name and a quoted value</source>
-        <translation>缺少名称和带引号的值的标签</translation>
+        <translation>标签缺少名称或带引号的值</translation>
     </message>
     <message>
         <source>a comment { is not closed</source>

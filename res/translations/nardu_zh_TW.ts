@@ -1220,7 +1220,7 @@ Cancel Preview</source>
     </message>
     <message>
         <source>a tag without a name and a quoted value</source>
-        <translation>缺少名稱和帶引號的值的標籤</translation>
+        <translation>標籤缺少名稱或帶引號的值</translation>
     </message>
     <message>
         <source>a comment { is not closed</source>

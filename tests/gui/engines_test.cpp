@@ -173,6 +173,23 @@ class EnginesTest : public QObject {
     QCOMPARE(int(connection.GetState()), int(CEngineConnection::State::kEnded));
   }
 
+  // An option's value with a line break stays one command: it cannot end the engine or start a search.
+  void OptionValuesCannotInjectCommands() {
+    CEngineConnection connection;
+    connection.Start(QStringLiteral(NARDU_FAKE_ENGINE));
+    QString failure;
+    QVERIFY2(WaitUntilReady(connection, &failure), qPrintable(failure));
+    QVERIFY(connection.SetOption(QStringLiteral("Style"), QStringLiteral("Normal\nquit")));
+    QVERIFY(!connection.SetOption(QStringLiteral("NoSuchOption"), QStringLiteral("1")));
+    QVERIFY(connection.Transcript().contains(QStringLiteral("> setoption name Style value Normal quit")));
+    auto game = std::make_unique<CGame>();
+    game->NewGame();
+    QSignalSpy moves(&connection, &CEngineConnection::bestMove);
+    connection.Go(*game, CGoLimits{0, 1, 0});
+    QVERIFY(WaitFor([&] { return !moves.isEmpty(); }));
+    QVERIFY(connection.IsReady());
+  }
+
   // Every fault ends in one message that names the engine and says what happened, and the process ends.
   void FaultsEndInAMessage_data() {
     QTest::addColumn<QString>("behaviour");

@@ -281,7 +281,10 @@ class GameMenuTest : public CStartedAppTest {
     qint64 longestGap = 0;
     QElapsedTimer sinceTick;
     sinceTick.start();
+    bool busyCursorSeen = false;
     connect(&probe, &QTimer::timeout, this, [&] {
+      // The game window's busy mark while the engine thinks.
+      if (board.view->IsWaitingForComputer()) busyCursorSeen = board.view->cursor().shape() == Qt::BusyCursor;
       ++ticks;
       longestGap = qMax(longestGap, sinceTick.restart());
     });
@@ -298,6 +301,7 @@ class GameMenuTest : public CStartedAppTest {
       if (board.document->m_game.m_state == GAME_OVER) break;
       // A search of seconds runs while the window's events go on.
       if (level == QLatin1String("2s")) QVERIFY(ticks > ticksBefore + 10);
+      if (level == QLatin1String("2s")) QCOMPARE(busyCursorSeen, true);
     }
     QCOMPARE(board.document->m_game.GetMoveCount(), 2 * moves);
     QVERIFY(m_prompts.m_errors.isEmpty());
@@ -305,6 +309,13 @@ class GameMenuTest : public CStartedAppTest {
              qPrintable(board.document->PlayerName(BLACK)));
     qInfo("%s at %s: longest computer move %lld ms, longest gap between 10 ms timer ticks %lld ms",
           qPrintable(name), qPrintable(level), longestMove, longestGap);
+
+    // The engine's process ends with its game window.
+    const qint64 pid = board.frame->Opponent()->Engine()->ProcessId();
+    QVERIFY(pid > 0);
+    board.document->SetModifiedFlag(false);
+    QVERIFY(m_app->DocTemplate()->OnFileClose(board.document));
+    QVERIFY(WaitFor([pid] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }, 5000));
   }
 
   // The Engines dialog shows an engine's own options as fields of their kinds, keeps what the user sets
