@@ -52,18 +52,30 @@ inline constexpr int SYM_ROTATE_180 = 3;
 inline constexpr int kSquareCount = 90;
 
 // Fixed capacities of the game object.
-inline constexpr int kMoveListSize = 4096;  // generated moves of all plies, stacked
-inline constexpr int kMaxPly = 1000;        // per-ply list bounds and principal variation
+// Generated moves of all plies, stacked: room for the longest line of the engine's Modern search
+// (kMaxSearchPly plies) at the most moves any position has. 6 bytes an entry, 96 KiB.
+inline constexpr int kMoveListSize = 16384;
+inline constexpr int kMaxPly = 1000;  // per-ply list bounds and principal variation
 // The longest game the program plays: after this many moves no move is legal, and a game that reaches
 // it without a win is drawn.
 inline constexpr int kMaxGameMoves = 1000;
 // The most plies a search line adds on top of its full-width depth: 31 captures (every piece but the
 // kings, then a king) and one more move made by a legality test inside the deepest node.
 inline constexpr int kCaptureLineReserve = 32;
-// The deepest full-width search whose line the history keeps room for on top of the longest game (the
-// program searches 4 plies; the engine front end may ask for more). A deeper request is held to what fits.
+// The deepest iteration of the program's own search that the engine front end may ask for; the
+// program itself searches 4 plies.
 inline constexpr int kMaxSearchDepth = 8;
-inline constexpr int kHistorySize = kMaxGameMoves + kMaxSearchDepth + kCaptureLineReserve;
+// The deepest iteration of the engine's Modern search, and the longest line it makes: its depth, the
+// plies its check extensions add and its capture search, which ends a line at this ply.
+inline constexpr int kMaxModernDepth = 64;
+inline constexpr int kMaxSearchPly = 128;
+// The most legal moves a position can have is below this (two rooks 34, two cannons 34, two knights 16,
+// five pawns 15, king, advisors and elephants 12).
+inline constexpr int kMostMovesInAPosition = 128;
+// The history keeps room for the longest search line on top of the longest game: 12 bytes an entry with
+// the kept terms, 14 KiB.
+inline constexpr int kHistorySize = kMaxGameMoves + kMaxSearchPly + kCaptureLineReserve;
+static_assert(kMaxSearchPly * kMostMovesInAPosition <= kMoveListSize);
 
 // The depth of the computer's search.
 inline constexpr int kSearchDepth = 4;

@@ -46,11 +46,15 @@ std::string MoveOf(const std::string& bestmove) {
   return bestmove.size() > 9 ? bestmove.substr(9) : "";
 }
 
-// The move of the last info line before the bestmove.
+// The first move of the line of the last info line that has one.
 std::string LastPv(const CEngineProcess& engine) {
   std::string pv;
   for (const std::string& line : engine.Transcript()) {
-    if (line.rfind("info depth ", 0) == 0) pv = line.substr(line.rfind(' ') + 1);
+    const size_t at = line.find(" pv ");
+    if (line.rfind("info depth ", 0) == 0 && at != std::string::npos) {
+      std::istringstream moves(line.substr(at + 4));
+      moves >> pv;
+    }
   }
   return pv;
 }
@@ -74,17 +78,17 @@ TEST(EngineProtocol, EveryGoIsAnsweredWithOneBestmove) {
     const char* note;  // an info string the engine writes about the command, or null
   };
   const Case cases[] = {
-      {"go depth 20", "info string depth 20 is held to 8, the deepest the search takes"},
+      {"go depth 99", "info string depth 99 is held to 64, the deepest the search takes"},
       {"go depth 3 searchmoves h2e2 b2e2", nullptr},
       {"go quickly", "info string error: go does not know 'quickly'; skipped"},
-      {"go depth four", "info string error: go depth takes a number from 1 to 8, not 'four'; skipped"},
-      {"go depth", "info string error: go depth needs a number from 1 to 8; skipped"},
+      {"go depth four", "info string error: go depth takes a number from 1 to 64, not 'four'; skipped"},
+      {"go depth", "info string error: go depth needs a number from 1 to 64; skipped"},
       {"go movetime soon", "info string error: go movetime takes a number of milliseconds, not 'soon'"},
       {"go nodes 0", "info string error: go nodes takes a positive number, not '0'; skipped"},
       {"go mate 3", "info string error: go mate is not supported"},
       {"go wtime -300 btime -300", nullptr},
       {"go searchmoves", "info string error: searchmoves names no move; every move is searched"},
-      {"go infinite depth 99999999999", "info string depth 99999999999 is held to 8"},
+      {"go infinite depth 99999999999", "info string depth 99999999999 is held to 64"},
   };
   for (const Case& c : cases) {
     CEngineProcess engine;
@@ -175,12 +179,12 @@ TEST(EngineProtocol, StopEndsAnInfiniteSearchWhileIsreadyIsAnsweredAtOnce) {
   EXPECT_EQ(engine.WaitForExit(), 0);
 }
 
-// Depth 8 of the opening takes minutes: a search that stops when told never reaches it.
+// Depth 30 of the opening takes hours: a search that stops when told never reaches it.
 TEST(EngineProtocol, StopEndsADeepSearch) {
   CEngineProcess engine;
   engine.Send(kSetUp);
   engine.Send(kOpening);
-  engine.Send("go depth 8");
+  engine.Send("go depth 30");
   ASSERT_NE(engine.WaitFor("info depth 4 "), "") << engine.TranscriptText();
   engine.Send("isready");
   ASSERT_NE(engine.WaitFor("readyok"), "") << engine.TranscriptText();
@@ -189,7 +193,7 @@ TEST(EngineProtocol, StopEndsADeepSearch) {
   const std::string best = engine.WaitFor("bestmove ");
   ASSERT_NE(best, "") << engine.TranscriptText();
   EXPECT_EQ(MoveOf(best), LastPv(engine)) << engine.TranscriptText();
-  EXPECT_EQ(engine.Count("info depth 8 "), 0) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("info depth 30 "), 0) << engine.TranscriptText();
   engine.Send("quit");
   EXPECT_EQ(engine.WaitForExit(), 0);
 }
@@ -234,7 +238,7 @@ TEST(EngineProtocol, TheEndOfTheInputStopsTheSearch) {
   ASSERT_NE(engine.WaitFor("info depth 1 "), "") << engine.TranscriptText();
   EXPECT_EQ(engine.CloseAndWait(), 0) << engine.TranscriptText();
   EXPECT_EQ(engine.Count("bestmove "), 1) << engine.TranscriptText();
-  EXPECT_EQ(engine.Count("info depth 8 "), 0) << engine.TranscriptText();
+  EXPECT_EQ(engine.Count("info depth 30 "), 0) << engine.TranscriptText();
   EXPECT_EQ(engine.Count("info string error: end of input without quit"), 1) << engine.TranscriptText();
 }
 
@@ -267,10 +271,12 @@ TEST(EngineProtocol, PonderhitTurnsPonderingIntoATimedSearch) {
   EXPECT_EQ(engine.WaitForExit(), 0);
 }
 
-// After ponderhit a node limit cuts the running iteration: depth 6 of the opening makes millions of moves.
+// After ponderhit a node limit cuts the running iteration: depth 6 of the opening makes millions of moves
+// in the Classic search.
 TEST(EngineProtocol, PonderhitStartsTheNodeLimit) {
   CEngineProcess engine;
   engine.Send(kSetUp);
+  engine.Send("setoption name Style value Classic");
   engine.Send(kOpening);
   engine.Send("go ponder nodes 30000");
   ASSERT_NE(engine.WaitFor("info depth 5 "), "") << "pondering is not held to the node limit";
