@@ -1,4 +1,4 @@
-// nardu-engine: the UCI front end on standard input and output. "nardu-engine bench" runs the bench
+// nardu-engine: the UCI and UCCI front end on standard input and output. "nardu-engine bench" runs the bench
 // suite and exits; --help and --version answer and exit. Without arguments, as a GUI starts it, the
 // engine speaks only its protocol.
 #include <filesystem>
@@ -21,8 +21,9 @@ std::string ExecutableFolder() {
 
 constexpr char kUsage[] =
     "usage: nardu-engine [bench | --help | --version]\n"
-    "A UCI engine for Xiangqi: one command a line on standard input (uci, isready, setoption,\n"
-    "ucinewgame, position, go, stop, ponderhit, quit; go perft N, eval, d, loadgame, savegame, bench).\n"
+    "A UCI and UCCI engine for Xiangqi: one command a line on standard input (uci or ucci, isready,\n"
+    "setoption, ucinewgame, position, go, stop, ponderhit, quit; go perft N, eval, d, loadgame,\n"
+    "savegame, bench). See nardu-engine(6).\n"
     "  bench      search the bench positions, print the nodes, the speed and the time, and exit\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
