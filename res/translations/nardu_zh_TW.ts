@@ -394,6 +394,10 @@
         <source>Master (15 seconds a move)</source>
         <translation>大師（每步 15 秒）</translation>
     </message>
+    <message>
+        <source>Quick (100,000 nodes a move)</source>
+        <translation>快速（每步 100,000 個節點）</translation>
+    </message>
 </context>
 <context>
     <name>CMDIChildWnd</name>

@@ -263,6 +263,8 @@ class GameMenuTest : public CStartedAppTest {
                                            << "NARDU" << 4;
     QTest::newRow("nardu-engine, 2 s") << QString() << "2s"
                                        << "NARDU" << 2;
+    QTest::newRow("fairy-stockfish, 100,000 nodes") << QString::fromLatin1(kFairyStockfish) << "100k"
+                                                    << "Fairy-Stockfish" << 2;
     QTest::newRow("fairy-stockfish, depth 1") << QString::fromLatin1(kFairyStockfish) << "beginner"
                                               << "Fairy-Stockfish" << 4;
     QTest::newRow("fairy-stockfish, 2 s") << QString::fromLatin1(kFairyStockfish) << "2s"
