@@ -131,6 +131,20 @@ class GameRecordTest : public CStartedAppTest {
     QVERIFY(!List()->isHidden());
   }
 
+  // The View menu's choices for the game windows are kept across starts of the program.
+  void ViewChoicesLastAcrossRestarts() {
+    Actions().viewMarks->trigger();
+    Actions().viewMoveList->trigger();
+    ChooseNotation(Actions().viewNotationIccs);
+    m_app.reset();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+    QVERIFY(!Actions().viewMarks->isChecked() && !CNARDUView::MarksShown());
+    QVERIFY(!Actions().viewMoveList->isChecked());
+    QVERIFY(List()->isHidden());
+    QVERIFY(Actions().viewNotationIccs->isChecked());
+  }
+
   // The default notation follows the program's language: Chinese in its script for Chinese, WXF
   // otherwise.
   void DefaultNotationFollowsTheLanguage_data() {
