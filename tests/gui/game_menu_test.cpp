@@ -284,9 +284,12 @@ class GameMenuTest : public CStartedAppTest {
     bool busyCursorSeen = false;
     connect(&probe, &QTimer::timeout, this, [&] {
       // The game window's busy mark while the engine thinks.
-      if (board.view->IsWaitingForComputer()) busyCursorSeen = board.view->cursor().shape() == Qt::BusyCursor;
+      const qint64 gap = sinceTick.restart();
+      if (board.view->IsWaitingForComputer()) {
+        busyCursorSeen = board.view->cursor().shape() == Qt::BusyCursor;
+        longestGap = qMax(longestGap, gap);
+      }
       ++ticks;
-      longestGap = qMax(longestGap, sinceTick.restart());
     });
     probe.start(10);
     qint64 longestMove = 0;
@@ -307,8 +310,10 @@ class GameMenuTest : public CStartedAppTest {
     QVERIFY(m_prompts.m_errors.isEmpty());
     QVERIFY2(board.document->PlayerName(BLACK).startsWith(name),
              qPrintable(board.document->PlayerName(BLACK)));
-    qInfo("%s at %s: longest computer move %lld ms, longest gap between 10 ms timer ticks %lld ms",
-          qPrintable(name), qPrintable(level), longestMove, longestGap);
+    qInfo(
+        "%s at %s: longest computer move %lld ms, longest gap between 10 ms timer ticks while it thought "
+        "%lld ms",
+        qPrintable(name), qPrintable(level), longestMove, longestGap);
 
     // The engine's process ends with its game window.
     const qint64 pid = board.frame->Opponent()->Engine()->ProcessId();
