@@ -439,6 +439,16 @@ class GameRecordTest : public CStartedAppTest {
     QVERIFY(Active()->m_game.m_piece[24] == KNIGHT);
     QCOMPARE(CellTexts(List()), QStringList({"C2.5", "H8+7"}));
 
+    // Comments read with a game are written again with its moves.
+    QVERIFY(WriteAll(Path("commented.pgn"),
+                     "[Game \"Chinese Chess\"]\n\n{Before} 1. C2.5 {centre} H8+7 {knight out} *\n"));
+    QVERIFY(Docs()->OpenDocumentFile(Path("commented.pgn")) != nullptr);
+    const QString commented = Active()->PgnText(Notation::WXF);
+    QVERIFY2(commented.contains(QStringLiteral("{Before}")) &&
+                 commented.contains(QStringLiteral("{centre}")) &&
+                 commented.contains(QStringLiteral("{knight out}")),
+             qPrintable(commented));
+
     // A saved game stays a saved game.
     m_prompts.m_saveAnswers << Path("again");
     QVERIFY(Docs()->OnFileSaveAs(Active()));
