@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -40,6 +41,10 @@
 #include "view/game_text.h"
 
 namespace {
+
+// The settings keys of the View menu's choices for the game windows.
+constexpr char kMoveListKey[] = "View/Move List";
+constexpr char kMarksKey[] = "View/Move Marks";
 
 // A command's prompt and tool tip are one text: the prompt, a line feed, then the tip (the prompt
 // itself when there is no tip).
@@ -220,10 +225,14 @@ void CMainFrame::CreateActions() {
 
   a.viewMoveList =
       MakeAction(tr("&Move List"), tr("Show or hide the list of moves beside the board\nMove List"));
+  // The move list and the marks are shown as they were when the program last ran.
+  CGamePane::SetMoveListShown(QSettings().value(QString::fromLatin1(kMoveListKey), true).toBool());
+  CNARDUView::SetMarksShown(QSettings().value(QString::fromLatin1(kMarksKey), true).toBool());
   a.viewMoveList->setCheckable(true);
   a.viewMoveList->setChecked(CGamePane::MoveListShown());
   connect(a.viewMoveList, &QAction::toggled, this, [this](bool on) {
     CGamePane::SetMoveListShown(on);
+    QSettings().setValue(QString::fromLatin1(kMoveListKey), on);
     ApplyViewSettings();
   });
   a.viewMarks = MakeAction(tr("Move M&arks"),
@@ -232,6 +241,7 @@ void CMainFrame::CreateActions() {
   a.viewMarks->setChecked(CNARDUView::MarksShown());
   connect(a.viewMarks, &QAction::toggled, this, [this](bool on) {
     CNARDUView::SetMarksShown(on);
+    QSettings().setValue(QString::fromLatin1(kMarksKey), on);
     ApplyViewSettings();
   });
   auto* notations = new QActionGroup(this);

@@ -220,6 +220,8 @@ bool CNARDUDoc::LoadRecord(const CGameRecord& record, QString* error) {
   }
   m_game = *game;
   m_recordTags = record.tags;
+  m_recordComment = record.comment;
+  m_recordMoves = record.moves;
   // The human plays the side to move, as in every game read.
   if (m_game.m_state == GAME_HUMAN_TURN && m_setup.humanColor != m_game.m_side) {
     CGameSetup setup = m_setup;
@@ -245,6 +247,14 @@ QString CNARDUDoc::PgnText(Notation notation) const {
       record.SetTag(tag.first, tag.second);
   }
   record.SetTag("Result", result);
+  // The comments of the record read, as long as the game still plays its moves.
+  if (!m_recordMoves.empty() || !m_recordComment.empty()) {
+    record.comment = m_recordComment;
+    for (size_t i = 0; i < record.moves.size() && i < m_recordMoves.size(); ++i) {
+      if (!(record.moves[i].move == m_recordMoves[i].move)) break;
+      record.moves[i].comment = m_recordMoves[i].comment;
+    }
+  }
   std::string pgn;
   // A move that does not replay (a damaged game) is written in coordinates, which say exactly what was
   // played.

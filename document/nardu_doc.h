@@ -112,5 +112,9 @@ class CNARDUDoc : public CDocument {
   bool m_computerMovePending = false;
   bool m_wholeFile = true;
   std::vector<CPgnTag> m_recordTags;
+  // The record the game was read from, for its comments: they are written again with the moves that the
+  // game still shares with it.
+  std::string m_recordComment;
+  std::vector<CRecordedMove> m_recordMoves;
   CGameSetup m_setup;
 };

@@ -131,6 +131,20 @@ class GameRecordTest : public CStartedAppTest {
     QVERIFY(!List()->isHidden());
   }
 
+  // The View menu's choices for the game windows are kept across starts of the program.
+  void ViewChoicesLastAcrossRestarts() {
+    Actions().viewMarks->trigger();
+    Actions().viewMoveList->trigger();
+    ChooseNotation(Actions().viewNotationIccs);
+    m_app.reset();
+    m_app = StartApp(m_prompts);
+    QVERIFY(m_app != nullptr);
+    QVERIFY(!Actions().viewMarks->isChecked() && !CNARDUView::MarksShown());
+    QVERIFY(!Actions().viewMoveList->isChecked());
+    QVERIFY(List()->isHidden());
+    QVERIFY(Actions().viewNotationIccs->isChecked());
+  }
+
   // The default notation follows the program's language: Chinese in its script for Chinese, WXF
   // otherwise.
   void DefaultNotationFollowsTheLanguage_data() {
@@ -424,6 +438,16 @@ class GameRecordTest : public CStartedAppTest {
     QCOMPARE(Active()->m_game.GetMoveCount(), 2);
     QVERIFY(Active()->m_game.m_piece[24] == KNIGHT);
     QCOMPARE(CellTexts(List()), QStringList({"C2.5", "H8+7"}));
+
+    // Comments read with a game are written again with its moves.
+    QVERIFY(WriteAll(Path("commented.pgn"),
+                     "[Game \"Chinese Chess\"]\n\n{Before} 1. C2.5 {centre} H8+7 {knight out} *\n"));
+    QVERIFY(Docs()->OpenDocumentFile(Path("commented.pgn")) != nullptr);
+    const QString commented = Active()->PgnText(Notation::WXF);
+    QVERIFY2(commented.contains(QStringLiteral("{Before}")) &&
+                 commented.contains(QStringLiteral("{centre}")) &&
+                 commented.contains(QStringLiteral("{knight out}")),
+             qPrintable(commented));
 
     // A saved game stays a saved game.
     m_prompts.m_saveAnswers << Path("again");
