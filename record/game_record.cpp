@@ -1,5 +1,6 @@
 #include "record/game_record.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 

@@ -14,8 +14,9 @@ bool IsSpace(char c) {
 
 // The length of the whitespace at pos: ASCII spaces and the ideographic space U+3000.
 size_t SpaceAt(const std::string& text, size_t pos) {
-  if (IsSpace(text[pos])) return 1;
-  if (text.compare(pos, 3, "\xE3\x80\x80") == 0) return 3;
+  const char c = text[pos];
+  if (IsSpace(c)) return 1;
+  if (c == '\xE3' && pos + 2 < text.size() && text[pos + 1] == '\x80' && text[pos + 2] == '\x80') return 3;
   return 0;
 }
 

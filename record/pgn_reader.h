@@ -1,7 +1,8 @@
 // Reading PGN texts of Chinese chess: the tags, the move text in any of the notations (each move is read
 // in the notation its form shows; coordinates have ranks 1-10 when the game has a Variant tag, as
-// fairy-stockfish writes them, else 0-9), comments kept with their move, variations skipped, several
-// games a file. The bytes may be UTF-8, GB18030/GBK or UTF-16 with a byte-order mark.
+// fairy-stockfish writes them, unless its Format tag says ICCS, else 0-9), comments kept with their move,
+// variations skipped, several games a file. The bytes may be UTF-8, GB18030/GBK or UTF-16 with a
+// byte-order mark.
 #pragma once
 
 #include <cstddef>

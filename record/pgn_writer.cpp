@@ -5,7 +5,6 @@
 
 #include "record/board_legality.h"
 #include "record/move_verdict.h"
-#include "record/text_encoding.h"
 #include "rules/notation.h"
 
 namespace {

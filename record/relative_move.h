@@ -46,7 +46,8 @@ struct CMoveTelling {
   int ordinal = 0;  // ORDINAL: 1 the front piece
   // WXF: a pawn's file digit among three or five pawns on that file means the middle one.
   bool fileMeansMiddle = false;
-  // WXF: the telling holds only when another file also holds several pawns of the side (3+.4, 33.4).
+  // WXF: the telling holds only when another file also holds several pawns of the side (the middle pawn
+  // 33.4, which fairy-stockfish's form reads otherwise).
   bool needsSeveralFiles = false;
   char direction = '.';
   int number = 0;

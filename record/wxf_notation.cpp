@@ -66,7 +66,6 @@ int ParseTellings(std::string_view text, CMoveTelling tellings[2]) {
       // Pawns on two files: the file, then + or -.
       t.file = Digit(first);
       t.place = second == '+' ? CMoveTelling::WXF_PLUS : CMoveTelling::WXF_MINUS;
-      t.needsSeveralFiles = true;
     } else if (Digit(second)) {
       // The place from the front, then the file (fairy-stockfish's form for three or more pawns on a
       // file, or several on two files); the same digit twice is also WXF's middle pawn of that file.

@@ -151,6 +151,7 @@ const ReadCase kVariants[] = {
     {kPawnsOnTwoFiles, "23=2", "g6h6", "fairy-stockfish: the second pawn of file 3 on two files"},
     {kPawnsOnTwoFiles, "17=6", "c7d7", "fairy-stockfish: the first pawn of file 7"},
     {kTandemRooks, "+R.3", "h2g2", "WXF with the place before the letter"},
+    {kThreePawns, "7-.8", "c5b5", "the two-file form where one file holds the pawns"},
     {kTandemCannonsBlack, "-c.5", "b7e7", "the same for BLACK, lower case"},
     {kStartFen, "h2-e2", "h2e2", "ICCS in lower case"},
     {kStartFen, "H2E2", "h2e2", "ICCS without the hyphen"},
