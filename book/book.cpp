@@ -1,5 +1,6 @@
 // The opening book: reading BOOK.DAT once per run, the four symmetric forms of each game's moves, and the
 // lookup of a book move for the game so far.
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
@@ -114,18 +115,30 @@ void ReadBookLines(std::ifstream& file) {
   }
 }
 
+// Whether the path names a regular file (through its links). A FIFO, a device or a folder is never
+// opened: opening a FIFO waits for a writer that may never come.
+bool IsRegularFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// Opens the file when it is a regular one.
+bool OpenIfRegular(std::ifstream& file, const std::string& path) {
+  if (!IsRegularFile(path)) return false;
+  file.open(path, std::ios::in | std::ios::binary);
+  return file.is_open();
+}
+
 // The named file, or the default BOOK.DAT; a relative name is looked for in the working directory, then in
 // the data folder.
 bool OpenBook(std::ifstream& file) {
   const std::string name = g_bookFile.empty() ? kBookFileName : g_bookFile;
-  file.open(name, std::ios::in | std::ios::binary);
-  if (file.is_open()) return true;
+  if (OpenIfRegular(file, name)) return true;
   if (name.front() == '/' || g_bookDataFolder.empty()) return false;
   std::string path = g_bookDataFolder;
   if (path.back() != '/') path += '/';
   path += name;
-  file.open(path, std::ios::in | std::ios::binary);
-  return file.is_open();
+  return OpenIfRegular(file, path);
 }
 
 }  // namespace

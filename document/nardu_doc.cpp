@@ -1,9 +1,12 @@
 #include "document/nardu_doc.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <cstring>
 #include <vector>
 
 #include "document/archive.h"
+#include "document/game_file.h"
 #include "document/saved_game.h"
 #include "framework/view.h"
 
@@ -71,6 +74,64 @@ bool CNARDUDoc::SaveToBytes(QByteArray* bytes, QString* error) {
 bool CNARDUDoc::LoadFromBytes(const QByteArray& bytes, QString* error) {
   CArchive archive(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
   return Serialize(archive, error);
+}
+
+QString CNARDUDoc::FileProblemText(const CFileProblem& problem) {
+  const QString system = QString::fromLocal8Bit(std::strerror(problem.systemError));
+  switch (problem.kind) {
+    case CFileProblem::NONE:
+      return QString();
+    case CFileProblem::NOT_FOUND:
+      return tr("there is no such file");
+    case CFileProblem::FOLDER:
+      return tr("it is a folder");
+    case CFileProblem::FIFO:
+      return tr("it is a FIFO, not a regular file");
+    case CFileProblem::DEVICE:
+      return tr("it is a device, not a regular file");
+    case CFileProblem::SOCKET:
+      return tr("it is a socket, not a regular file");
+    case CFileProblem::NOT_REGULAR:
+      return tr("it is not a regular file");
+    case CFileProblem::TOO_LARGE:
+      return tr("it is far too large");
+    case CFileProblem::READ_ONLY:
+      return tr("it is read-only");
+    case CFileProblem::LINK_LOOP:
+      return tr("its symbolic links form a loop");
+    case CFileProblem::NO_NAME:
+      return tr("it has no name");
+    case CFileProblem::NO_TEMPORARY:
+      return tr("no temporary file can be made beside it: %1").arg(system);
+    case CFileProblem::SYSTEM:
+      return system;
+  }
+  return system;
+}
+
+bool CNARDUDoc::ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
+                              bool* tooLarge) {
+  std::vector<uint8_t> read;
+  CFileProblem problem;
+  *tooLarge = false;
+  if (!ReadRegularFile(QFile::encodeName(path).toStdString(), static_cast<size_t>(maxBytes), &read,
+                       &problem)) {
+    *tooLarge = problem.kind == CFileProblem::TOO_LARGE;
+    *reason = FileProblemText(problem);
+    return false;
+  }
+  *bytes = QByteArray(reinterpret_cast<const char*>(read.data()), static_cast<qsizetype>(read.size()));
+  return true;
+}
+
+bool CNARDUDoc::WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason) {
+  const std::vector<uint8_t> written(bytes.begin(), bytes.end());
+  CFileProblem problem;
+  if (!WriteFileReplacing(QFile::encodeName(path).toStdString(), written, &problem)) {
+    *reason = FileProblemText(problem);
+    return false;
+  }
+  return true;
 }
 
 // Posted, so that the computer starts only after the opened game has been shown.

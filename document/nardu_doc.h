@@ -8,6 +8,7 @@
 #include "rules/game.h"
 
 class CArchive;
+struct CFileProblem;
 struct CSavedGameRefusal;
 
 // The command that makes the computer move, posted to a view.
@@ -33,6 +34,12 @@ class CNARDUDoc : public CDocument {
   // The saved-game file, through Serialize.
   bool SaveToBytes(QByteArray* bytes, QString* error) override;
   bool LoadFromBytes(const QByteArray& bytes, QString* error) override;
+  // The saved-game files, read and replaced through the game core's file code, as the engine does.
+  bool ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
+                     bool* tooLarge) override;
+  bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason) override;
+  // Why the core's file code refused a file, in the user's language.
+  static QString FileProblemText(const CFileProblem& problem);
 
   // Called by the views after every change of the game (a move, a take-back); emits gameChanged.
   void NotifyGameChanged() { emit gameChanged(); }

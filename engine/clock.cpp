@@ -16,20 +16,20 @@ constexpr uint64_t kLeastGrowth = 3;
 constexpr uint64_t kMostGrowth = 40;
 
 // The time given less the overhead; of a very short time a quarter is kept back instead.
-int64_t Usable(int64_t milliseconds) {
-  return milliseconds - std::min(kMoveOverheadMs, milliseconds / 4);
+int64_t Usable(int64_t milliseconds, int64_t overheadMs) {
+  return milliseconds - std::min(overheadMs, milliseconds / 4);
 }
 
 }  // namespace
 
-TimeBudget PlanTime(const GoCommand& go, int side) {
+TimeBudget PlanTime(const GoLimits& go, int side, int64_t overheadMs) {
   TimeBudget budget;
   if (go.moveTime >= 0) {
-    budget.hard = Usable(go.moveTime);
+    budget.hard = Usable(go.moveTime, overheadMs);
     budget.soft = budget.hard;
   }
   if (go.time[side] < 0) return budget;
-  const int64_t left = Usable(go.time[side]);
+  const int64_t left = Usable(go.time[side], overheadMs);
   const int64_t moves =
       go.movesToGo > 0 ? std::min<int64_t>(go.movesToGo, kMostMovesPlanned) : kMovesPlannedAhead;
   // The last move before a time control may spend most of what is left; any other move a part of it only,

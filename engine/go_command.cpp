@@ -2,9 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
-
-#include "rules/notation.h"
 
 namespace {
 
@@ -15,9 +14,25 @@ bool ParseNumber(const std::string& text, Number* value) {
   return ec == std::errc() && ptr == end;
 }
 
+// UCCI's times: seconds (a fraction allowed), or milliseconds after usemillisec.
+bool ParseUcciTime(const std::string& text, bool milliseconds, int64_t* ms) {
+  if (milliseconds) return ParseNumber(text, ms);
+  double seconds = 0;
+  if (!ParseNumber(text, &seconds) || !std::isfinite(seconds)) return false;
+  // Held to what a clock can hold; a hundred days is more than any game.
+  seconds = std::fmin(std::fmax(seconds, -1e7), 1e7);
+  *ms = static_cast<int64_t>(std::llround(seconds * 1000.0));
+  return true;
+}
+
+bool IsUcciTimeWord(const std::string& word) {
+  return word == "time" || word == "increment" || word == "opptime" || word == "oppincrement";
+}
+
 bool IsGoWord(const std::string& word) {
   for (const char* known : {"depth", "perft", "movetime", "wtime", "btime", "winc", "binc", "movestogo",
-                            "nodes", "mate", "infinite", "ponder", "searchmoves"}) {
+                            "nodes", "mate", "infinite", "ponder", "searchmoves", "draw", "time", "increment",
+                            "opptime", "oppmovestogo", "oppincrement"}) {
     if (word == known) return true;
   }
   return false;
@@ -38,8 +53,43 @@ std::string Lower(std::string text) {
   return text;
 }
 
-GoCommand ParseGo(const std::vector<std::string>& words) {
-  GoCommand go;
+// Everything after the first occurrence of the word in the line, without the blanks around it; used
+// for file paths, which may hold blanks.
+std::string RestAfterWord(const std::string& line, const std::string& word) {
+  size_t pos = 0;
+  while ((pos = line.find(word, pos)) != std::string::npos) {
+    const bool startsWord = pos == 0 || std::isspace(static_cast<unsigned char>(line[pos - 1]));
+    const size_t end = pos + word.size();
+    const bool endsWord = end == line.size() || std::isspace(static_cast<unsigned char>(line[end]));
+    if (startsWord && endsWord) {
+      size_t first = line.find_first_not_of(" \t\r", end);
+      if (first == std::string::npos) return "";
+      size_t last = line.find_last_not_of(" \t\r");
+      return line.substr(first, last - first + 1);
+    }
+    pos = end;
+  }
+  return "";
+}
+
+std::string RestAfterWords(const std::string& line, size_t count) {
+  size_t pos = 0;
+  for (size_t word = 0; word < count; ++word) {
+    pos = line.find_first_not_of(" \t\r", pos);
+    if (pos == std::string::npos) return "";
+    pos = line.find_first_of(" \t\r", pos);
+    if (pos == std::string::npos) return "";
+  }
+  const size_t first = line.find_first_not_of(" \t\r", pos);
+  if (first == std::string::npos) return "";
+  const size_t last = line.find_last_not_of(" \t\r");
+  return line.substr(first, last - first + 1);
+}
+
+GoLimits ParseGo(const std::vector<std::string>& words, const GoSyntax& syntax) {
+  GoLimits go;
+  const int own = syntax.sideToMove == BLACK ? BLACK : RED;
+  const int other = 1 - own;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word == "infinite") {
@@ -50,9 +100,13 @@ GoCommand ParseGo(const std::vector<std::string>& words) {
       go.ponder = true;
       continue;
     }
+    if (word == "draw") {
+      go.drawOffered = true;
+      continue;
+    }
     if (word == "searchmoves") {
       Move move;
-      while (i + 1 < words.size() && ParseMove(words[i + 1], &move)) {
+      while (i + 1 < words.size() && ReadMove(words[i + 1], syntax.coordinates, &move)) {
         go.searchMoves.push_back(move);
         ++i;
       }
@@ -62,6 +116,12 @@ GoCommand ParseGo(const std::vector<std::string>& words) {
     }
     if (!IsGoWord(word)) {
       go.notes.push_back("error: go does not know '" + word + "'; skipped");
+      continue;
+    }
+    // UCCI's go depth infinite is go infinite.
+    if (word == "depth" && i + 1 < words.size() && words[i + 1] == "infinite") {
+      go.infinite = true;
+      ++i;
       continue;
     }
     // Every other word takes a value: the next word, unless that is a word of go itself.
@@ -82,24 +142,36 @@ GoCommand ParseGo(const std::vector<std::string>& words) {
     } else if (word == "depth") {
       if (!ParseNumber(value, &count) || count < 1) {
         go.notes.push_back("error: go depth " + std::string(hasValue ? "takes" : "needs") +
-                           " a number from 1 to " + std::to_string(kMaxModernDepth) + quoted + "; skipped");
-      } else if (count > kMaxModernDepth) {
-        go.notes.push_back("depth " + value + " is held to " + std::to_string(kMaxModernDepth) +
+                           " a number from 1 to " + std::to_string(syntax.deepest) + quoted + "; skipped");
+      } else if (count > static_cast<uint64_t>(syntax.deepest)) {
+        go.notes.push_back("depth " + value + " is held to " + std::to_string(syntax.deepest) +
                            ", the deepest the search takes");
-        go.depth = kMaxModernDepth;
+        go.depth = syntax.deepest;
       } else {
         go.depth = static_cast<int>(count);
       }
-    } else if (word == "movestogo" || word == "nodes") {
+    } else if (word == "movestogo" || word == "nodes" || word == "oppmovestogo") {
       if (!ParseNumber(value, &count) || count < 1) {
         go.notes.push_back("error: go " + word + " takes a positive number" + quoted + "; skipped");
       } else if (word == "nodes") {
         go.nodes = count;
-      } else {
+      } else if (word == "movestogo") {
         go.movesToGo = count > 1000 ? 1000 : static_cast<int>(count);
       }
+      // The other side's moves to its time control do not change this side's share.
     } else if (word == "mate") {
       go.notes.push_back("error: go mate is not supported; searched without it");
+    } else if (IsUcciTimeWord(word)) {
+      if (!ParseUcciTime(value, syntax.millisecondTimes, &ms)) {
+        go.notes.push_back("error: go " + word + " takes a time in " +
+                           (syntax.millisecondTimes ? "milliseconds" : "seconds") + quoted + "; skipped");
+        continue;
+      }
+      if (ms < 0) ms = 0;
+      if (word == "time") go.time[own] = ms;
+      if (word == "increment") go.increment[own] = ms;
+      if (word == "opptime") go.time[other] = ms;
+      if (word == "oppincrement") go.increment[other] = ms;
     } else if (!ParseNumber(value, &ms)) {
       go.notes.push_back("error: go " + word + " takes a number of milliseconds" + quoted + "; skipped");
     } else {

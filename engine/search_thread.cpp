@@ -6,11 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "rules/notation.h"
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Below this depth go perft counts with the rules' own perft, which cannot be stopped: at most three
+// plies, a fraction of a second.
+constexpr int kPerftStoppableDepth = 4;
 
 }  // namespace
 
@@ -22,18 +24,33 @@ CSearchThread::~CSearchThread() {
   Wait();
 }
 
-void CSearchThread::Start(CGame& game, SearchJob job) {
+void CSearchThread::Start(CGame& game, GoLimits limits, const AnswerFormat& format) {
   Wait();
-  m_job = std::move(job);
+  m_limits = std::move(limits);
+  m_format = format;
   m_stop = false;
-  m_pondering = m_job.ponder;
-  m_clockStart = m_job.start.time_since_epoch().count();
+  m_pondering = m_limits.ponder;
+  m_drawOffered = m_limits.drawOffered;
+  m_clockStart = m_limits.start.time_since_epoch().count();
   m_nodesBefore = 0;
   m_lastIterationNodes = 0;
   m_finishedDepth = 0;
   m_nodesLimited = false;
+  m_ponderMove = kNoMove;
+  m_lastScore = 0;
+  m_scored = false;
   m_searching = true;
   m_thread = std::thread([this, &game] { Run(game); });
+}
+
+void CSearchThread::StartPerft(CGame& game, int depth, const AnswerFormat& format) {
+  Wait();
+  m_limits = GoLimits{};
+  m_format = format;
+  m_stop = false;
+  m_pondering = false;
+  m_searching = true;
+  m_thread = std::thread([this, &game, depth] { RunPerft(game, depth); });
 }
 
 void CSearchThread::Stop() {
@@ -42,9 +59,10 @@ void CSearchThread::Stop() {
   m_wake.notify_all();
 }
 
-void CSearchThread::PonderHit() {
+void CSearchThread::PonderHit(bool drawOffered) {
   const std::lock_guard<std::mutex> lock(m_wakeMutex);
   if (!m_pondering) return;
+  if (drawOffered) m_drawOffered = true;
   m_clockStart = Clock::now().time_since_epoch().count();
   m_pondering = false;
   m_wake.notify_all();
@@ -60,32 +78,57 @@ void CSearchThread::Write(const std::string& line) {
   m_out.flush();
 }
 
+std::string CSearchThread::InfoLine(const SearchIteration& iteration) const {
+  const int64_t microseconds = MicrosecondsSince(m_limits.start);
+  const std::string depth = "info depth " + std::to_string(iteration.depth);
+  const std::string nodes = " nodes " + std::to_string(iteration.nodes);
+  const std::string time = " time " + std::to_string(microseconds / 1000);
+  std::string line;
+  if (m_format.dialect == Dialect::UCCI) {
+    line = depth + " score " + std::to_string(iteration.score) + time + nodes;
+  } else {
+    line = depth + " score cp " + std::to_string(iteration.score) + nodes + " nps " +
+           std::to_string(NodesPerSecond(iteration.nodes, microseconds)) + time;
+  }
+  if (iteration.bestMove.from >= 0) line += " pv " + MoveText(iteration.bestMove, m_format.coordinates);
+  return line;
+}
+
+std::string CSearchThread::BestMoveLine(const CGame& game) const {
+  const bool hasMove = game.m_bestMove.from >= 0;
+  if (m_format.dialect == Dialect::UCCI && !hasMove) return "nobestmove";
+  std::string line = "bestmove " + MoveText(game.m_bestMove, m_format.coordinates);
+  if (hasMove && m_format.ponderMove && m_ponderMove.from >= 0)
+    line += " ponder " + MoveText(m_ponderMove, m_format.coordinates);
+  // A draw offered by the other side is taken when the search sees this side worse off.
+  if (m_format.dialect == Dialect::UCCI && hasMove && m_drawOffered.load() && m_scored && m_lastScore < 0)
+    line += " draw";
+  return line;
+}
+
 void CSearchThread::Run(CGame& game) {
   bool searched = false;
   auto report = [&](const SearchIteration& iteration) {
     searched = true;
-    const int64_t microseconds = MicrosecondsSince(m_job.start);
-    std::string line = "info depth " + std::to_string(iteration.depth) + " score cp " +
-                       std::to_string(iteration.score) + " nodes " + std::to_string(iteration.nodes) +
-                       " nps " + std::to_string(NodesPerSecond(iteration.nodes, microseconds)) + " time " +
-                       std::to_string(microseconds / 1000);
-    if (iteration.bestMove.from >= 0) line += " pv " + MoveName(iteration.bestMove);
-    Write(line);
+    m_scored = true;
+    m_lastScore = iteration.score;
+    Write(InfoLine(iteration));
   };
-  m_limits = SearchLimits{};
+  m_searchLimits = SearchLimits{};
   // A pondering search has no node limit until ponderhit.
-  if (m_job.maxNodes > 0 && !m_job.ponder) m_limits.maxNodes = m_job.maxNodes;
-  m_limits.shouldAbort = [this, &game] { return ShouldAbort(game.m_searchNodes); };
-  m_limits.startNext = [this](const SearchIteration& iteration) { return StartNext(iteration); };
-  m_limits.rootMoves = m_job.rootMoves.data();
-  m_limits.rootMoveCount = static_cast<int>(m_job.rootMoves.size());
+  if (m_limits.nodes > 0 && !m_limits.ponder) m_searchLimits.maxNodes = m_limits.nodes;
+  m_searchLimits.shouldAbort = [this, &game] { return ShouldAbort(game.m_searchNodes); };
+  m_searchLimits.startNext = [this](const SearchIteration& iteration) { return StartNext(iteration); };
+  m_searchLimits.rootMoves = m_limits.rootMoves.data();
+  m_searchLimits.rootMoveCount = static_cast<int>(m_limits.rootMoves.size());
 
-  if (m_job.searchable && m_job.style == SearchStyle::MODERN) {
+  if (m_limits.searchable && m_limits.style == SearchStyle::MODERN) {
     RunModern(game);
-  } else if (m_job.searchable) {
+  } else if (m_limits.searchable) {
     // A pondering search keeps its own depth for after ponderhit.
-    const int deepest = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
-    game.Think(static_cast<int16_t>(deepest), m_job.useBook, report, &m_limits);
+    const int deepest = m_limits.ponder ? std::max(m_limits.ponderDepth, m_limits.deepestIteration)
+                                        : m_limits.deepestIteration;
+    game.Think(static_cast<int16_t>(deepest), m_limits.useBook, report, &m_searchLimits);
     // The book answers without an iteration; it hands out only moves that are legal here.
     if (!searched && game.m_bestMove.from >= 0) Write("info string book move");
   } else {
@@ -93,14 +136,14 @@ void CSearchThread::Run(CGame& game) {
   }
   {
     std::unique_lock<std::mutex> lock(m_wakeMutex);
-    m_wake.wait(lock, [this] { return m_stop || (!m_job.infinite && !m_pondering); });
+    m_wake.wait(lock, [this] { return m_stop || (!m_limits.infinite && !m_pondering); });
   }
-  Write("bestmove " + MoveName(game.m_bestMove));
+  Write(BestMoveLine(game));
   m_searching = false;
 }
 
 void CSearchThread::RunModern(CGame& game) {
-  if (m_job.useBook) {
+  if (m_limits.useBook) {
     game.LoadSearchBoard();
     if (game.ProbeBook()) {
       Write("info string book move");
@@ -109,39 +152,51 @@ void CSearchThread::RunModern(CGame& game) {
   }
   // The Modern search uses the move of an iteration cut short, so it may search until its time is up:
   // a clock's share of the time is where it is cut.
-  if (m_job.time.soft >= 0) m_job.time.hard = m_job.time.soft;
+  if (m_limits.budget.soft >= 0) m_limits.budget.hard = m_limits.budget.soft;
   SearchRequest request;
-  request.maxDepth = m_job.ponder ? std::max(m_job.ponderDepth, m_job.depth) : m_job.depth;
-  request.start = m_job.start;
-  request.rootMoves = m_job.rootMoves;
-  request.maxNodes = m_limits.maxNodes;
-  request.shouldStop = [this](uint64_t nodes) { return nodes >= m_limits.maxNodes || ShouldAbort(nodes); };
+  request.maxDepth =
+      m_limits.ponder ? std::max(m_limits.ponderDepth, m_limits.deepestIteration) : m_limits.deepestIteration;
+  request.start = m_limits.start;
+  request.rootMoves = m_limits.rootMoves;
+  request.maxNodes = m_searchLimits.maxNodes;
+  request.shouldStop = [this](uint64_t nodes) {
+    return nodes >= m_searchLimits.maxNodes || ShouldAbort(nodes);
+  };
   request.startNext = [this](const SearchInfo& iteration) { return StartNextModern(iteration); };
   const SearchResult result =
       m_modern->Think(game, request, [this](const SearchInfo& info) { ReportModern(info); });
   game.m_bestMove = result.bestMove;
+  m_ponderMove = result.ponderMove;
 }
 
 void CSearchThread::ReportModern(const SearchInfo& info) {
+  const bool ucci = m_format.dialect == Dialect::UCCI;
   std::ostringstream line;
   line << "info depth " << info.depth;
   if (info.kind == SearchInfo::PROGRESS) {
-    line << " currmove " << MoveName(info.currentMove) << " currmovenumber " << info.currentMoveNumber;
+    line << " currmove " << MoveText(info.currentMove, m_format.coordinates) << " currmovenumber "
+         << info.currentMoveNumber;
   } else {
+    m_scored = true;
+    m_lastScore = info.score;
     if (info.depth > 0) line << " seldepth " << info.selDepth;
-    if (info.IsMate()) {
+    // UCCI has no mate form: its clients read a score near the mate score as a mate.
+    if (ucci) {
+      line << " score " << info.score;
+    } else if (info.IsMate()) {
       line << " score mate " << info.MateMoves();
     } else {
       line << " score cp " << info.score;
     }
   }
   if (info.depth > 0) {
-    line << " nodes " << info.nodes << " nps " << NodesPerSecond(info.nodes, info.microseconds) << " time "
-         << info.microseconds / 1000;
+    line << " nodes " << info.nodes;
+    if (!ucci) line << " nps " << NodesPerSecond(info.nodes, info.microseconds);
+    line << " time " << info.microseconds / 1000;
   }
   if (info.kind == SearchInfo::ITERATION && info.pvLength > 0) {
     line << " pv";
-    for (int i = 0; i < info.pvLength; ++i) line << ' ' << MoveName(info.pv[i]);
+    for (int i = 0; i < info.pvLength; ++i) line << ' ' << MoveText(info.pv[i], m_format.coordinates);
   }
   Write(line.str());
 }
@@ -150,15 +205,58 @@ bool CSearchThread::StartNextModern(const SearchInfo& iteration) {
   m_finishedDepth = iteration.depth;
   if (m_stop) return false;
   LimitNodesFromPonderHit(iteration.nodes);
-  if (m_job.infinite || m_pondering) return true;
+  if (m_limits.infinite || m_pondering) return true;
   // The time and the node limit cut the search where they end; only the depth ends it here.
-  return iteration.depth < m_job.depth;
+  return iteration.depth < m_limits.deepestIteration;
+}
+
+uint64_t CSearchThread::PerftBelow(CGame& game, int depth, bool* complete) {
+  if (depth < kPerftStoppableDepth) return game.Perft(depth);
+  game.GenerateMoves();
+  const int ply = game.m_ply;
+  uint64_t leaves = 0;
+  for (int e = game.m_genBegin[ply]; e < game.m_genEnd[ply]; ++e) {
+    if (m_stop.load(std::memory_order_relaxed)) {
+      *complete = false;
+      return leaves;
+    }
+    game.MakeMove(Move{game.m_moveList[e].from, game.m_moveList[e].to});
+    leaves += PerftBelow(game, depth - 1, complete);
+    game.UnmakeMove();
+  }
+  return leaves;
+}
+
+void CSearchThread::RunPerft(CGame& game, int depth) {
+  game.LoadSearchBoard();
+  game.ResetPly();
+  game.GenerateMoves();
+  std::vector<Move> rootMoves;
+  for (int e = game.m_genBegin[0]; e < game.m_genEnd[0]; ++e) {
+    rootMoves.push_back(Move{game.m_moveList[e].from, game.m_moveList[e].to});
+  }
+  uint64_t total = 0;
+  bool complete = true;
+  for (const Move& move : rootMoves) {
+    game.MakeMove(move);
+    const uint64_t count = PerftBelow(game, depth - 1, &complete);
+    game.UnmakeMove();
+    if (!complete) break;
+    total += count;
+    Write(MoveText(move, m_format.coordinates) + ": " + std::to_string(count));
+  }
+  if (complete) {
+    Write("\nNodes searched: " + std::to_string(total));
+  } else {
+    Write("info string perft stopped; the counts above are complete, the rest were not counted");
+  }
+  m_searching = false;
 }
 
 void CSearchThread::LimitNodesFromPonderHit(uint64_t nodes) {
-  if (!m_job.ponder || m_job.maxNodes == 0 || m_nodesLimited || m_pondering.load()) return;
+  if (!m_limits.ponder || m_limits.nodes == 0 || m_nodesLimited || m_pondering.load()) return;
   m_nodesLimited = true;
-  m_limits.maxNodes = std::min(nodes, UINT64_MAX - m_job.maxNodes) + m_job.maxNodes;
+  m_searchLimits.maxNodes = std::min(nodes, UINT64_MAX - m_limits.nodes) + m_limits.nodes;
 }
 
 bool CSearchThread::ShouldAbort(uint64_t nodes) {
@@ -166,10 +264,10 @@ bool CSearchThread::ShouldAbort(uint64_t nodes) {
   LimitNodesFromPonderHit(nodes);
   if (m_pondering.load()) return false;
   // After ponderhit, an iteration deeper than the search was asked for is not waited for.
-  if (m_finishedDepth >= m_job.depth) return true;
-  if (m_job.time.hard < 0) return false;
+  if (m_finishedDepth >= m_limits.deepestIteration) return true;
+  if (m_limits.budget.hard < 0) return false;
   const Clock::time_point start{Clock::duration{m_clockStart.load()}};
-  return MicrosecondsSince(start) >= m_job.time.hard * 1000;
+  return MicrosecondsSince(start) >= m_limits.budget.hard * 1000;
 }
 
 bool CSearchThread::StartNext(const SearchIteration& iteration) {
@@ -180,18 +278,18 @@ bool CSearchThread::StartNext(const SearchIteration& iteration) {
   m_finishedDepth = iteration.depth;
   if (m_stop) return false;
   LimitNodesFromPonderHit(iteration.nodes);
-  if (m_job.infinite || m_pondering) return true;
-  if (iteration.depth >= m_job.depth) return false;
+  if (m_limits.infinite || m_pondering) return true;
+  if (iteration.depth >= m_limits.deepestIteration) return false;
   const uint64_t expected = ExpectedNextIterationNodes(iterationNodes, previousIteration);
-  if (m_job.maxNodes > 0 && iteration.nodes + expected > m_limits.maxNodes) return false;
-  if (m_job.time.soft >= 0) {
+  if (m_limits.nodes > 0 && iteration.nodes + expected > m_searchLimits.maxNodes) return false;
+  if (m_limits.budget.soft >= 0) {
     // The next iteration's time at the rate of the search so far.
-    const int64_t searchedFor = MicrosecondsSince(m_job.start);
+    const int64_t searchedFor = MicrosecondsSince(m_limits.start);
     const double expectedMicroseconds = static_cast<double>(expected) * static_cast<double>(searchedFor) /
                                         static_cast<double>(iteration.nodes);
     const Clock::time_point start{Clock::duration{m_clockStart.load()}};
     if (static_cast<double>(MicrosecondsSince(start)) + expectedMicroseconds >
-        static_cast<double>(m_job.time.soft) * 1000.0) {
+        static_cast<double>(m_limits.budget.soft) * 1000.0) {
       return false;
     }
   }

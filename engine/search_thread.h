@@ -1,5 +1,5 @@
 // The search of one go command on a thread of its own, so that the command loop keeps reading while it
-// runs: stop, ponderhit and isready are answered at once.
+// runs: stop, ponderhit and isready are answered at once. go perft runs there too.
 #pragma once
 
 #include <atomic>
@@ -9,29 +9,20 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/clock.h"
+#include "engine/go_command.h"
 #include "rules/game.h"
 #include "search/modern_search.h"
 
-// The searches a client can choose with the Style option: the Modern search, or the program's own.
-enum class SearchStyle { MODERN, CLASSIC };
-
-// One search as the go command asked for it, worked out on the command loop's thread.
-struct SearchJob {
-  SearchStyle style = SearchStyle::MODERN;
-  int depth = kSearchDepth;  // the deepest iteration of the search once it is not pondering
-  bool useBook = false;
-  bool searchable = true;  // false: nothing is searched and the answer is (none)
-  bool infinite = false;   // the answer waits for stop
-  bool ponder = false;     // the answer waits for stop or ponderhit; the limits count from ponderhit
-  int ponderDepth = kMaxSearchDepth;  // the deepest iteration while pondering
-  TimeBudget time;
-  uint64_t maxNodes = 0;  // 0: no limit
-  std::vector<Move> rootMoves;
-  std::chrono::steady_clock::time_point start;  // when go was read
+// How the search thread writes its lines.
+struct AnswerFormat {
+  Dialect dialect = Dialect::UCI;
+  Coordinates coordinates = Coordinates::RANKS_0_TO_9;
+  // The move the search expects in reply is named after the bestmove (ponder P) when it knows one.
+  bool ponderMove = false;
 };
 
 class CSearchThread {
@@ -43,18 +34,22 @@ class CSearchThread {
   CSearchThread& operator=(const CSearchThread&) = delete;
 
   // Starts the search of the game's position; the game is the search's until Wait returns. One info line
-  // per finished iteration, then exactly one bestmove.
-  void Start(CGame& game, SearchJob job);
+  // per finished iteration, then exactly one bestmove (or nobestmove).
+  void Start(CGame& game, GoLimits limits, const AnswerFormat& format);
+  // Starts go perft N: a line per root move in generation order, then the total. Stop ends it early.
+  void StartPerft(CGame& game, int depth, const AnswerFormat& format);
+  // Whether a search or a perft runs (or has ended and not been waited for).
+  bool Busy() const { return m_searching.load(); }
   // Whether the running search ends only when told to and has not been told yet: go infinite, or go
   // ponder before ponderhit, with no stop since.
   bool WaitsForStop() const {
-    return m_searching.load() && !m_stop.load() && (m_job.infinite || m_pondering.load());
+    return m_searching.load() && !m_stop.load() && (m_limits.infinite || m_pondering.load());
   }
   // Ends the running search as soon as it can; its answer is the move of its last finished iteration.
   void Stop();
   // The client has played the move that was pondered on: the search goes on as a normal one, its
-  // limits counted from now.
-  void PonderHit();
+  // limits counted from now. UCCI's ponderhit draw also offers a draw.
+  void PonderHit(bool drawOffered = false);
   // Waits until the search has written its bestmove.
   void Wait();
   // The Modern search and its memory (the transposition table), kept from one search to the next; only
@@ -65,22 +60,29 @@ class CSearchThread {
   void Run(CGame& game);
   void RunModern(CGame& game);
   void ReportModern(const SearchInfo& info);
+  bool StartNextModern(const SearchInfo& iteration);
+  void RunPerft(CGame& game, int depth);
+  // The leaves below the current position, stopping early (with false in *complete) on stop.
+  uint64_t PerftBelow(CGame& game, int depth, bool* complete);
   // Asked by the search as it runs, nodes being its moves so far.
   bool ShouldAbort(uint64_t nodes);
   bool StartNext(const SearchIteration& iteration);
-  bool StartNextModern(const SearchInfo& iteration);
   // Once a pondering search sees ponderhit, its node limit counts from there: it may make that many
   // moves more, and is cut when it has.
   void LimitNodesFromPonderHit(uint64_t nodes);
+  std::string InfoLine(const SearchIteration& iteration) const;
+  std::string BestMoveLine(const CGame& game) const;
   void Write(const std::string& line);
 
   std::ostream& m_out;
   std::mutex& m_outMutex;
-  SearchJob m_job;  // written only while no search runs
+  GoLimits m_limits;  // written only while no search runs
+  AnswerFormat m_format;
   std::thread m_thread;
   std::atomic<bool> m_searching{false};
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_pondering{false};
+  std::atomic<bool> m_drawOffered{false};
   // When the limits began to count: at go, or at ponderhit.
   std::atomic<std::chrono::steady_clock::rep> m_clockStart{0};
   // Wakes a search that has finished and waits for stop or ponderhit.
@@ -92,7 +94,12 @@ class CSearchThread {
   uint64_t m_nodesBefore = 0;
   uint64_t m_lastIterationNodes = 0;
   // The limits the running search is given; its node limit is set at ponderhit for a pondering search.
-  SearchLimits m_limits;
+  SearchLimits m_searchLimits;
   bool m_nodesLimited = false;
   std::unique_ptr<CModernSearch> m_modern;
+  // The reply the last search expects, named after its bestmove when the client wants it.
+  Move m_ponderMove = kNoMove;
+  // The last score of the search, for its side to move; whether one was found.
+  int m_lastScore = 0;
+  bool m_scored = false;
 };

@@ -1,17 +1,12 @@
 #include "engine/uci.h"
 
-#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <thread>
 
-#include "book/opening_book.h"
-#include "document/archive.h"
-#include "engine/bench_suite.h"
 #include "engine/clock.h"
-#include "engine/go_command.h"
 #include "engine/search_thread.h"
 #include "nardu_version.h"
 #include "rules/board_checks.h"
@@ -19,40 +14,33 @@
 
 namespace {
 
-// Everything after the first occurrence of the word in the line, without the blanks around it; used
-// for file paths, which may hold blanks.
-std::string RestAfterWord(const std::string& line, const std::string& word) {
-  size_t pos = 0;
-  while ((pos = line.find(word, pos)) != std::string::npos) {
-    const bool startsWord = pos == 0 || std::isspace(static_cast<unsigned char>(line[pos - 1]));
-    const size_t end = pos + word.size();
-    const bool endsWord = end == line.size() || std::isspace(static_cast<unsigned char>(line[end]));
-    if (startsWord && endsWord) {
-      size_t first = line.find_first_not_of(" \t\r", end);
-      if (first == std::string::npos) return "";
-      size_t last = line.find_last_not_of(" \t\r");
-      return line.substr(first, last - first + 1);
+// The repetition rule governs the moves NARDU chooses; the client's moves are judged on the board alone.
+constexpr bool kWithoutRepetitionRule = false;
+
+// Plays the client's moves words[first...] in the game. Returns how many were played; when one was not,
+// *why says why.
+size_t PlayClientMoves(CGame& game, const std::vector<std::string>& words, size_t first,
+                       Coordinates coordinates, std::string* why) {
+  size_t played = 0;
+  for (size_t i = first; i < words.size(); ++i, ++played) {
+    Move move;
+    if (!ReadMove(words[i], coordinates, &move)) {
+      *why = "'" + words[i] + "' is not a move; the moves from there on are not played";
+      return played;
     }
-    pos = end;
+    if (game.m_state == GAME_OVER) {
+      *why = "the game is over; " + words[i] + " and the moves after it are not played";
+      return played;
+    }
+    if (game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN, kWithoutRepetitionRule) == TURN_ILLEGAL) {
+      *why = "illegal move " + words[i] + "; the moves from there on are not played";
+      return played;
+    }
   }
-  return "";
+  return played;
 }
 
 }  // namespace
-
-BenchResult RunBench() {
-  BenchResult result;
-  const auto start = std::chrono::steady_clock::now();
-  for (const char* fen : kBenchPositions) {
-    auto game = std::make_unique<CGame>();
-    if (!LoadFen(*game, fen)) continue;
-    game->Think(kBenchDepth, false, [](const SearchIteration&) {});
-    result.nodes += game->m_searchNodes;
-    ++result.positions;
-  }
-  result.microseconds = MicrosecondsSince(start);
-  return result;
-}
 
 CUciEngine::CUciEngine(std::istream& in, std::ostream& out)
     : m_in(in), m_out(out), m_search(std::make_unique<CSearchThread>(out, m_outMutex)) {
@@ -76,8 +64,24 @@ const CGame& CUciEngine::Game() {
   return *m_game;
 }
 
+bool CUciEngine::StopIsQueued() {
+  const std::lock_guard<std::mutex> lock(m_queueMutex);
+  for (const std::string& line : m_queue) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (!words.empty() && (words[0] == "stop" || words[0] == "quit")) return true;
+  }
+  return false;
+}
+
 void CUciEngine::EndSearchBefore(const std::string& command) {
-  if (m_search->WaitsForStop()) {
+  if (!m_search->Busy()) {
+    m_search->Wait();
+    return;
+  }
+  if (m_quitRead || StopIsQueued()) {
+    // The client has already asked for the search to end.
+    m_search->Stop();
+  } else if (m_search->WaitsForStop()) {
     {
       const std::lock_guard<std::mutex> lock(m_outMutex);
       Error(command + " while the search waits for stop; the search is stopped first");
@@ -85,10 +89,61 @@ void CUciEngine::EndSearchBefore(const std::string& command) {
     }
     m_search->Stop();
   }
+  // While this command waits, isready is answered at once: those read already, and those still to come.
+  int readyQueued = 0;
+  {
+    const std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_waitingForSearch = true;
+    for (auto line = m_queue.begin(); line != m_queue.end();) {
+      const std::vector<std::string> words = SplitWords(*line);
+      if (!words.empty() && words[0] == "isready") {
+        line = m_queue.erase(line);
+        ++readyQueued;
+      } else {
+        ++line;
+      }
+    }
+  }
+  if (readyQueued > 0) {
+    const std::lock_guard<std::mutex> lock(m_outMutex);
+    for (int i = 0; i < readyQueued; ++i) m_out << "readyok\n";
+    Flush();
+  }
   m_search->Wait();
+  const std::lock_guard<std::mutex> lock(m_queueMutex);
+  m_waitingForSearch = false;
 }
 
 void CUciEngine::Run() {
+  // The Modern search's table is made now, at its size, so that the first go does not spend its time on
+  // it.
+  m_search->Modern().SetHashMegabytes(m_search->Modern().HashMegabytes());
+  std::thread reader([this] { ReadCommands(); });
+  bool quit = false;
+  for (;;) {
+    std::string line;
+    {
+      std::unique_lock<std::mutex> lock(m_queueMutex);
+      m_queueReady.wait(lock, [this] { return !m_queue.empty() || m_inputEnded; });
+      if (m_queue.empty()) break;
+      line = std::move(m_queue.front());
+      m_queue.pop_front();
+    }
+    if (!Execute(line)) {
+      quit = true;
+      break;
+    }
+  }
+  reader.join();
+  if (quit) return;
+  // The input ended without quit: the client has gone, so a running search is stopped as by quit.
+  StopSearch();
+  const std::lock_guard<std::mutex> lock(m_outMutex);
+  Error("end of input without quit");
+  Flush();
+}
+
+void CUciEngine::ReadCommands() {
   std::string line;
   bool tooLong = false;
   while (ReadLine(&line, &tooLong)) {
@@ -98,13 +153,40 @@ void CUciEngine::Run() {
       Flush();
       continue;
     }
-    if (!Execute(line)) return;
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) continue;
+    const std::string& command = words[0];
+    if (!m_firstCommandRead) {
+      // The first command chooses the dialect: it is read here, before anything else is carried out.
+      m_firstCommandRead = true;
+      if (command == "ucci") m_dialect = Dialect::UCCI;
+    }
+    if (command == "stop" || command == "quit") {
+      if (command == "quit") m_quitRead = true;
+      // A stop also goes to the queue, for a search that a go read before it has not started yet.
+      m_search->Stop();
+    }
+    {
+      std::unique_lock<std::mutex> lock(m_queueMutex);
+      if (command == "isready" && m_waitingForSearch) {
+        // The command loop waits for a search: isready is answered now, not after it.
+        lock.unlock();
+        const std::lock_guard<std::mutex> outLock(m_outMutex);
+        m_out << "readyok\n";
+        Flush();
+        continue;
+      }
+      m_queue.push_back(line);
+    }
+    m_queueReady.notify_one();
+    if (command == "quit") return;
   }
-  // The input ended without quit: the client has gone, so a running search is stopped as by quit.
-  StopSearch();
-  const std::lock_guard<std::mutex> lock(m_outMutex);
-  Error("end of input without quit");
-  Flush();
+  // The client has gone: what it sent is still carried out in order, then a running search is stopped.
+  {
+    const std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_inputEnded = true;
+  }
+  m_queueReady.notify_one();
 }
 
 bool CUciEngine::ReadLine(std::string* line, bool* tooLong) {
@@ -139,13 +221,26 @@ void CUciEngine::Error(const std::string& what) {
   m_out << "info string error: " << what << '\n';
 }
 
+std::string CUciEngine::MoveName(Move move) const {
+  return MoveText(move, m_settings.coordinates);
+}
+
 bool CUciEngine::Execute(const std::string& line) {
   const std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return true;
   const std::string& command = words[0];
+  if (!m_firstCommandRead) {
+    m_firstCommandRead = true;
+    if (command == "ucci") m_dialect = Dialect::UCCI;
+  }
   // These act on a running search at once.
   if (command == "quit") {
     StopSearch();
+    if (m_dialect == Dialect::UCCI) {
+      const std::lock_guard<std::mutex> lock(m_outMutex);
+      m_out << "bye\n";
+      Flush();
+    }
     return false;
   }
   if (command == "stop") {
@@ -153,18 +248,23 @@ bool CUciEngine::Execute(const std::string& line) {
     return true;
   }
   if (command == "ponderhit") {
-    m_search->PonderHit();
+    m_search->PonderHit(words.size() > 1 && words[1] == "draw");
     return true;
   }
   // These need the game, which is the search's while it runs.
   const bool needsGame = command == "setoption" || command == "ucinewgame" || command == "position" ||
                          command == "go" || command == "eval" || command == "d" || command == "loadgame" ||
-                         command == "savegame" || command == "bench";
+                         command == "savegame" || command == "bench" || command == "banmoves";
   if (needsGame) EndSearchBefore(command);
 
   const std::lock_guard<std::mutex> lock(m_outMutex);
-  if (command == "uci") {
-    Uci();
+  if (command == "uci" || command == "ucci") {
+    if ((command == "ucci") == (m_dialect == Dialect::UCCI)) {
+      Identify();
+    } else {
+      Error(std::string("this session speaks ") + (m_dialect == Dialect::UCCI ? "UCCI" : "UCI") +
+            ", chosen by its first command; " + command + " is not taken");
+    }
   } else if (command == "isready") {
     m_out << "readyok\n";
   } else if (command == "setoption") {
@@ -173,8 +273,13 @@ bool CUciEngine::Execute(const std::string& line) {
     NewGameObject();
   } else if (command == "position") {
     Position(words);
+  } else if (command == "banmoves") {
+    BanMoves(words);
   } else if (command == "go") {
     Go(words);
+  } else if (command == "probe" && m_dialect == Dialect::UCCI) {
+    // The engine keeps no table of positions to look up: the answer holds nothing.
+    m_out << "pophash\n";
   } else if (command == "eval") {
     Eval();
   } else if (command == "d") {
@@ -197,81 +302,12 @@ bool CUciEngine::Execute(const std::string& line) {
   return true;
 }
 
-void CUciEngine::Uci() {
+void CUciEngine::Identify() {
   m_out << "id name NARDU " << kNarduVersion << '\n';
+  if (m_dialect == Dialect::UCCI) m_out << "id copyright the NARDU developers\n";
   m_out << "id author the NARDU developers\n";
-  m_out << "option name OwnBook type check default true\n";
-  m_out << "option name BookFile type string default BOOK.DAT\n";
-  m_out << "option name UCI_Variant type combo default xiangqi var xiangqi\n";
-  m_out << "option name Style type combo default Modern var Modern var Classic\n";
-  m_out << "option name Hash type spin default " << CTranspositionTable::kDefaultMegabytes << " min "
-        << CTranspositionTable::kLeastMegabytes << " max " << CTranspositionTable::kMostMegabytes << '\n';
-  m_out << "uciok\n";
-}
-
-void CUciEngine::SetOption(const std::string& line, const std::vector<std::string>& words) {
-  // setoption name <name> [value <value>]; the value is the rest of the line (a path may hold blanks).
-  if (words.size() < 3 || words[1] != "name") {
-    Error("setoption needs: setoption name <option> value <value>");
-    return;
-  }
-  std::string name;
-  size_t i = 2;
-  for (; i < words.size() && words[i] != "value"; ++i) name += (name.empty() ? "" : " ") + words[i];
-  const bool hasValue = i < words.size();
-  const std::string value = hasValue ? RestAfterWord(line, "value") : "";
-  const std::string option = Lower(name);
-  if (option == "ownbook") {
-    const std::string flag = Lower(value);
-    if (flag == "true") {
-      m_ownBook = true;
-    } else if (flag == "false") {
-      m_ownBook = false;
-    } else {
-      Error("OwnBook takes the value true or false, not '" + value + "'");
-    }
-  } else if (option == "uci_variant") {
-    // Xiangqi is the one variant there is.
-    if (Lower(value) != "xiangqi") Error("UCI_Variant takes only xiangqi, not '" + value + "'");
-  } else if (option == "style") {
-    const std::string style = Lower(value);
-    if (style == "modern") {
-      m_style = SearchStyle::MODERN;
-    } else if (style == "classic") {
-      m_style = SearchStyle::CLASSIC;
-    } else {
-      Error("Style takes the value Modern or Classic, not '" + value + "'");
-    }
-  } else if (option == "hash") {
-    uint64_t megabytes = 0;
-    const std::string digits = Lower(value);
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos ||
-        (megabytes = std::stoull(digits)) < CTranspositionTable::kLeastMegabytes ||
-        megabytes > CTranspositionTable::kMostMegabytes) {
-      Error("Hash takes a number of MiB from " + std::to_string(CTranspositionTable::kLeastMegabytes) +
-            " to " + std::to_string(CTranspositionTable::kMostMegabytes) + ", not '" + value + "'");
-    } else if (!m_search->Modern().SetHashMegabytes(megabytes)) {
-      Error("no memory for a Hash of " + digits + " MiB; it stays at " +
-            std::to_string(m_search->Modern().HashMegabytes()) + " MiB");
-    }
-  } else if (option == "bookfile") {
-    if (!hasValue) {
-      Error("BookFile needs a value");
-      return;
-    }
-    SetBookFile(value);
-    // Read it now, so that a missing or empty file is reported at once. An empty value restores the
-    // usual search for BOOK.DAT.
-    const std::string shown = value.empty() ? std::string("BOOK.DAT") : value;
-    if (LoadBook()) {
-      m_out << "info string book " << shown << ": " << g_openingBook.size() << " lines\n";
-    } else {
-      Error("no book lines could be read from " + shown);
-    }
-    // The game lines are kept only while a book is loaded: set the position again to follow the book.
-  } else {
-    Error("unknown option " + name);
-  }
+  ListOptions();
+  m_out << (m_dialect == Dialect::UCCI ? "ucciok\n" : "uciok\n");
 }
 
 void CUciEngine::NewGameObject() {
@@ -279,6 +315,17 @@ void CUciEngine::NewGameObject() {
   m_game->NewGame();
   m_fenGame = false;
   m_search->Modern().Clear();
+  m_firstMoveNumber = 1;
+  m_blackMovedFirst = false;
+  m_bannedMoves.clear();
+}
+
+bool CUciEngine::SetUpPosition(CGame& game, const std::string& fen, std::string* error) const {
+  if (fen.empty()) {
+    game.NewGame();
+    return true;
+  }
+  return LoadFen(game, fen, error);
 }
 
 void CUciEngine::Position(const std::vector<std::string>& words) {
@@ -289,9 +336,12 @@ void CUciEngine::Position(const std::vector<std::string>& words) {
   // The whole command is checked before the game changes.
   size_t next = 2;
   std::string fen;
+  std::vector<std::string> fenFields;
   if (words[1] == "fen") {
-    for (; next < words.size() && words[next] != "moves"; ++next)
+    for (; next < words.size() && words[next] != "moves"; ++next) {
       fen += (fen.empty() ? "" : " ") + words[next];
+      fenFields.push_back(words[next]);
+    }
     if (fen.empty()) {
       Error("position fen needs a FEN");
       return;
@@ -304,39 +354,51 @@ void CUciEngine::Position(const std::vector<std::string>& words) {
     Error("expected moves, not '" + words[next] + "'");
     return;
   }
-  if (words[1] == "startpos") {
-    m_game->NewGame();
-    m_fenGame = false;
-  } else {
-    std::string why;
-    if (!LoadFen(*m_game, fen, &why)) {
-      Error("bad FEN (" + why + "); the position is unchanged");
-      return;
-    }
-    // The book's lines begin at the start position; only a game from there may follow them.
-    m_fenGame = ToFen(*m_game) != kStartFen;
+  std::string why;
+  if (!SetUpPosition(*m_game, fen, &why)) {
+    Error("bad FEN (" + why + "); the position is unchanged");
+    return;
   }
-  if (next < words.size()) PlayMoves(words, next + 1);
+  // The book's lines begin at the start position; only a game from there may follow them.
+  m_fenGame = !fen.empty() && ToFen(*m_game) != kStartFen;
+  m_blackMovedFirst = m_game->m_side == BLACK;
+  m_firstMoveNumber = 1;
+  int number = 0;
+  if (fenFields.size() >= 6) {
+    const std::string& field = fenFields[5];
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    if (error == std::errc() && end == field.data() + field.size() && number >= 1) m_firstMoveNumber = number;
+  }
+  m_bannedMoves.clear();
+  if (next >= words.size()) return;
+
+  const size_t first = next + 1;
+  const size_t played = PlayClientMoves(*m_game, words, first, m_settings.coordinates, &why);
+  if (first + played == words.size()) return;
+  Error(why);
+  // A list that the other convention reads whole was most likely written in it.
+  const Coordinates other = OtherCoordinates(m_settings.coordinates);
+  auto scratch = std::make_unique<CGame>();
+  std::string ignored;
+  if (SetUpPosition(*scratch, fen, &ignored) &&
+      first + PlayClientMoves(*scratch, words, first, other, &ignored) == words.size()) {
+    const std::string name = CoordinatesName(other);
+    m_out << "info string the moves are legal as a whole when ranks are numbered " << name << ": "
+          << (m_dialect == Dialect::UCCI ? "setoption coordinates " + name
+                                         : "setoption name Coordinates value " + name)
+          << '\n';
+  }
 }
 
-void CUciEngine::PlayMoves(const std::vector<std::string>& words, size_t first) {
-  CGame& game = *m_game;
-  for (size_t i = first; i < words.size(); ++i) {
+void CUciEngine::BanMoves(const std::vector<std::string>& words) {
+  m_bannedMoves.clear();
+  for (size_t i = 1; i < words.size(); ++i) {
     Move move;
-    if (!ParseMove(words[i], &move)) {
-      Error("'" + words[i] + "' is not a move; the moves from there on are not played");
-      return;
+    if (!ReadMove(words[i], m_settings.coordinates, &move)) {
+      Error("banmoves: '" + words[i] + "' is not a move; left out");
+      continue;
     }
-    if (game.m_state == GAME_OVER) {
-      Error("the game is over; " + words[i] + " and the moves after it are not played");
-      return;
-    }
-    // The client is the arbiter of its game: its moves are judged on the board, without the repetition
-    // rule that governs the moves NARDU chooses.
-    if (game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN, false) == TURN_ILLEGAL) {
-      Error("illegal move " + words[i] + "; the moves from there on are not played");
-      return;
-    }
+    m_bannedMoves.push_back(move);
   }
 }
 
@@ -347,172 +409,75 @@ bool CUciEngine::Playable() {
 }
 
 void CUciEngine::Go(const std::vector<std::string>& words) {
-  const GoCommand go = ParseGo(words);
+  GoSyntax syntax;
+  syntax.sideToMove = m_game->m_side;
+  syntax.millisecondTimes = m_settings.millisecondTimes;
+  syntax.coordinates = m_settings.coordinates;
+  syntax.deepest = m_settings.style == SearchStyle::CLASSIC ? kMaxSearchDepth : kMaxModernDepth;
+  GoLimits go = ParseGo(words, syntax);
+  go.start = std::chrono::steady_clock::now();
   for (const std::string& note : go.notes) m_out << "info string " << note << '\n';
   if (go.perftRefused) return;
   if (go.perftDepth > 0) {
     Perft(go.perftDepth);
     return;
   }
-  StartSearch(go);
+  StartSearch(std::move(go));
 }
 
-void CUciEngine::StartSearch(const GoCommand& go) {
+void CUciEngine::StartSearch(GoLimits go) {
   CGame& game = *m_game;
-  SearchJob job;
-  job.start = std::chrono::steady_clock::now();
-  job.infinite = go.infinite;
-  job.ponder = go.ponder;
-  job.searchable = Playable();
-  if (job.searchable && game.m_moveCount >= kMaxGameMoves) {
+  go.searchable = Playable();
+  if (go.searchable && game.m_moveCount >= kMaxGameMoves) {
     // No move is left to play: drawn, unless the side to move has no move on the board at all and has lost.
     if (game.IsDrawnByLength()) {
       m_out << "info string the game is drawn: it has reached its longest length of " << kMaxGameMoves
             << " moves\n";
     }
-    job.searchable = false;
+    go.searchable = false;
   }
   // Without a depth, a search bounded by a clock or a node count deepens as far as they allow; a plain go,
   // or one with only the other side's clock, is the program's own search.
   const bool bounded = go.HasClockFor(game.m_side) || go.nodes > 0 || go.infinite;
-  job.style = m_style;
-  const int deepest = m_style == SearchStyle::CLASSIC ? kMaxSearchDepth : kMaxModernDepth;
-  if (go.depth > deepest) {
-    m_out << "info string depth " << go.depth << " is held to " << deepest
-          << ", the deepest the Classic search takes\n";
-  }
-  job.depth = go.depth > 0 ? std::min(go.depth, deepest) : bounded ? deepest : kSearchDepth;
+  go.style = m_settings.style;
+  const int deepest = go.style == SearchStyle::CLASSIC ? kMaxSearchDepth : kMaxModernDepth;
+  go.deepestIteration = go.depth > 0 ? go.depth : bounded ? deepest : kSearchDepth;
   // Pondering deepens as far as the search goes, unless the depth is given.
-  job.ponderDepth = go.depth > 0 ? job.depth : deepest;
-  job.time = PlanTime(go, game.m_side);
-  job.maxNodes = go.nodes;
-  if (job.searchable) {
+  go.ponderDepth = go.depth > 0 ? go.depth : deepest;
+  go.budget = PlanTime(go, game.m_side, m_settings.moveOverheadMs);
+  if (go.searchable) {
+    // The root's moves: the legal searchmoves (all legal moves without any), less the banned moves.
+    std::vector<Move> candidates;
     for (const Move& move : go.searchMoves) {
       if (game.CanPlayMove(move.from, move.to)) {
-        job.rootMoves.push_back(move);
+        candidates.push_back(move);
       } else {
         Error("searchmoves: " + MoveName(move) + " is not a legal move here; left out");
       }
     }
-    if (!go.searchMoves.empty() && job.rootMoves.empty())
+    if (!go.searchMoves.empty() && candidates.empty()) {
       Error("no searchmoves move is legal; every move is searched");
+    }
+    if (candidates.empty() && !m_bannedMoves.empty() && game.HasLegalMove()) {
+      for (int e = game.m_genBegin[0]; e < game.m_genEnd[0]; ++e)
+        candidates.push_back(Move{game.m_moveList[e].from, game.m_moveList[e].to});
+    }
+    for (const Move& move : candidates) {
+      bool banned = false;
+      for (const Move& ban : m_bannedMoves) banned = banned || ban == move;
+      if (!banned) go.rootMoves.push_back(move);
+    }
+    if (!m_bannedMoves.empty() && go.rootMoves.empty()) {
+      if (!candidates.empty()) m_out << "info string every move is banned: there is no move to play\n";
+      go.searchable = false;
+    }
   }
   // Analysis wants the search's lines, and the book knows nothing of a chosen set of root moves.
-  job.useBook = m_ownBook && !m_fenGame && !go.infinite && go.searchMoves.empty();
-  m_search->Start(game, std::move(job));
-}
-
-void CUciEngine::Perft(int depth) {
-  CGame& game = *m_game;
-  if (!Playable()) return;
-  game.LoadSearchBoard();
-  game.ResetPly();
-  game.GenerateMoves();
-  std::vector<Move> rootMoves;
-  for (int e = game.m_genBegin[0]; e < game.m_genEnd[0]; ++e) {
-    rootMoves.push_back(Move{game.m_moveList[e].from, game.m_moveList[e].to});
-  }
-  uint64_t total = 0;
-  for (const Move& move : rootMoves) {
-    game.MakeMove(move);
-    const uint64_t count = game.Perft(depth - 1);
-    game.UnmakeMove();
-    total += count;
-    m_out << MoveName(move) << ": " << count << '\n';
-  }
-  m_out << "\nNodes searched: " << total << '\n';
-}
-
-void CUciEngine::Eval() {
-  if (!Playable()) return;
-  m_game->LoadSearchBoard();
-  m_game->ResetPly();
-  m_out << "eval " << m_game->Evaluate() << '\n';
-}
-
-void CUciEngine::Display() {
-  const CGame& game = *m_game;
-  m_out << '\n';
-  for (int row = 0; row < 10; ++row) {
-    m_out << ' ' << 9 - row << "  ";
-    for (int column = 0; column < 9; ++column) {
-      const int s = row * 9 + column;
-      const char letter = game.m_piece[s] < EMPTY ? PieceLetter(game.m_piece[s], game.m_color[s]) : '.';
-      m_out << letter << (column < 8 ? " " : "");
-    }
-    m_out << '\n';
-    if (row == 4) m_out << "    ~~~~~~~~~~~~~~~~~\n";
-  }
-  m_out << "    a b c d e f g h i\n\n";
-  m_out << "Fen: " << ToFen(game) << '\n';
-  m_out << "Side to move: " << (game.m_side == RED ? "red" : "black") << '\n';
-  m_out << "Moves played: " << game.m_moveCount << '\n';
-}
-
-void CUciEngine::LoadGame(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Error("cannot open " + path);
-    return;
-  }
-  // Bytes after the longest possible game are never read.
-  constexpr size_t kLongestFile = 8 + 2 * kSquareCount + 8 * kMaxGameMoves;
-  std::vector<uint8_t> bytes(kLongestFile);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) {
-    Error("cannot read " + path);
-    return;
-  }
-  bytes.resize(static_cast<size_t>(file.gcount()));
-  // As in the program, an opened file is a new game object; the current one stays if the file is refused.
-  auto game = std::make_unique<CGame>();
-  CArchive archive(bytes.data(), bytes.size());
-  std::string why;
-  if (!game->Serialize(archive, &why)) {
-    Error("cannot load " + path + ": " + (why.empty() ? "not a saved game" : why) +
-          "; the game is unchanged");
-    return;
-  }
-  m_game = std::move(game);
-  m_fenGame = false;
-  m_out << "info string loaded " << path << ": " << m_game->m_moveCount << " moves\n";
-}
-
-void CUciEngine::SaveGame(const std::string& path) {
-  CArchive archive;
-  if (!m_game->Serialize(archive)) {
-    Error("the game could not be written");
-    return;
-  }
-  const std::vector<uint8_t>& bytes = archive.Bytes();
-  // Written beside the target and renamed over it only when complete, so a failed save keeps the old file.
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      Error("cannot write " + temporary);
-      return;
-    }
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      Error("cannot write " + temporary + "; " + path + " is unchanged");
-      return;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    Error("cannot replace " + path + "; it is unchanged");
-    return;
-  }
-  m_out << "info string saved " << path << ": " << bytes.size() << " bytes\n";
-}
-
-void CUciEngine::Bench() {
-  const BenchResult result = RunBench();
-  m_out << "Positions: " << result.positions << '\n';
-  m_out << "Nodes searched: " << result.nodes << '\n';
-  m_out << "Nodes/second: " << NodesPerSecond(result.nodes, result.microseconds) << '\n';
-  m_out << "Total time (ms): " << result.microseconds / 1000 << '\n';
+  go.useBook =
+      m_settings.ownBook && !m_fenGame && !go.infinite && go.searchMoves.empty() && m_bannedMoves.empty();
+  AnswerFormat format;
+  format.dialect = m_dialect;
+  format.coordinates = m_settings.coordinates;
+  format.ponderMove = m_settings.ponder;
+  m_search->Start(game, std::move(go), format);
 }

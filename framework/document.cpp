@@ -1,5 +1,8 @@
 #include "framework/document.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include "framework/view.h"
 
 CDocument::CDocument(QObject* parent) : QObject(parent) {}
@@ -18,6 +21,39 @@ bool CDocument::SaveToBytes(QByteArray* bytes, QString* /*error*/) {
 
 bool CDocument::LoadFromBytes(const QByteArray& /*bytes*/, QString* /*error*/) {
   return true;
+}
+
+bool CDocument::ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
+                              bool* tooLarge) {
+  *tooLarge = false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *reason = file.errorString();
+    return false;
+  }
+  *bytes = file.read(maxBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    *reason = file.errorString();
+    return false;
+  }
+  *tooLarge = bytes->size() > maxBytes;
+  return !*tooLarge;
+}
+
+bool CDocument::WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason) {
+  // Unbuffered, so that a short write (a full disk) shows in write's result: a buffered write would only
+  // fail in the flush inside commit, which then renames the cut-off file over the old one all the same.
+  QSaveFile file(path);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  if (written) written = file.write(bytes) == bytes.size();
+  *reason = file.errorString();
+  if (!written) {
+    file.cancelWriting();
+    return false;
+  }
+  written = file.commit();
+  *reason = file.errorString();
+  return written;
 }
 
 void CDocument::AddView(CView* view) {

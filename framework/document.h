@@ -27,6 +27,16 @@ class CDocument : public QObject {
   // Reads the document from the bytes of its file. False when it refuses them (a damaged file): *error
   // says why and the document is left as it was.
   virtual bool LoadFromBytes(const QByteArray& bytes, QString* error);
+  // Reads the whole file at path (the template has found it a regular file), at most maxBytes. False when
+  // it cannot: *reason says
+  // why in a few words, and *tooLarge is set for a file longer than maxBytes. The default reads through
+  // Qt; a document whose program has a file reader of its own reads through that.
+  virtual bool ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
+                             bool* tooLarge);
+  // Writes the document's bytes to the file at path, replacing the old file only once the new one is
+  // complete. False when it cannot: *reason says why and the old file is as it was. The default writes
+  // through QSaveFile; a document whose program has a file writer of its own writes through that.
+  virtual bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason);
 
   void SetModifiedFlag(bool modified = true) { m_modified = modified; }
   bool IsModified() const { return m_modified; }

@@ -158,28 +158,17 @@ CDocument* CMultiDocTemplate::ReadDocument(const QString& path, QString* error) 
     *error = NotReadable(path, info.isDir() ? tr("it is a folder") : tr("it is not a regular file"));
     return nullptr;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = NotReadable(path, file.errorString());
-    return nullptr;
-  }
-  if (file.size() > kLargestReadableFile) {
-    *error = BadFormat(path, tr("it is far too large"));
-    return nullptr;
-  }
-  const QByteArray bytes = file.read(kLargestReadableFile + 1);
-  if (file.error() != QFileDevice::NoError) {
-    *error = NotReadable(path, file.errorString());
-    return nullptr;
-  }
-  if (bytes.size() > kLargestReadableFile) {
-    *error = BadFormat(path, tr("it is far too large"));
-    return nullptr;
-  }
-
   CDocument* document = CreateDocument();
   if (document == nullptr) {
     *error = tr("Failed to create empty document.");
+    return nullptr;
+  }
+  QByteArray bytes;
+  QString reason;
+  bool tooLarge = false;
+  if (!document->ReadFileBytes(path, kLargestReadableFile, &bytes, &reason, &tooLarge)) {
+    delete document;
+    *error = tooLarge ? BadFormat(path, tr("it is far too large")) : NotReadable(path, reason);
     return nullptr;
   }
   QString whyRefused;
@@ -281,21 +270,8 @@ bool CMultiDocTemplate::DoSave(CDocument* document, const QString& path) {
     ReportError(NotSaved(path, whyRefused));
     return false;
   }
-  // Unbuffered, so that a short write (a full disk) shows in write's result: a buffered write would only
-  // fail in the flush inside commit, which then renames the cut-off file over the old one all the same.
-  QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  if (written) {
-    written = file.write(bytes) == bytes.size();
-  }
-  QString reason = file.errorString();
-  if (written) {
-    written = file.commit();
-    reason = file.errorString();
-  } else {
-    file.cancelWriting();
-  }
-  if (!written) {
+  QString reason;
+  if (!document->WriteFileBytes(path, bytes, &reason)) {
     ReportError(NotSaved(path, reason));
     return false;
   }

@@ -72,17 +72,21 @@ class EngineFiles : public ::testing::Test {
 
 TEST(Engine, AnswersUciAndIsready) {
   const std::vector<std::string> lines = Lines(RunEngine("uci\nisready\nquit\n"));
-  ASSERT_EQ(lines.size(), 9u);
-  EXPECT_EQ(lines[0].rfind("id name NARDU ", 0), 0u);
-  EXPECT_EQ(lines[0], std::string("id name NARDU ") + kNarduVersion) << "the project's version";
-  EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
-  EXPECT_EQ(lines[2], "option name OwnBook type check default true");
-  EXPECT_EQ(lines[3], "option name BookFile type string default BOOK.DAT");
-  EXPECT_EQ(lines[4], "option name UCI_Variant type combo default xiangqi var xiangqi");
-  EXPECT_EQ(lines[5], "option name Style type combo default Modern var Modern var Classic");
-  EXPECT_EQ(lines[6], "option name Hash type spin default 16 min 1 max 1024");
-  EXPECT_EQ(lines[7], "uciok");
-  EXPECT_EQ(lines[8], "readyok");
+  const std::vector<std::string> expected = {
+      std::string("id name NARDU ") + kNarduVersion,
+      "id author the NARDU developers",
+      "option name OwnBook type check default true",
+      "option name BookFile type string default BOOK.DAT",
+      "option name UCI_Variant type combo default xiangqi var xiangqi",
+      "option name Style type combo default Modern var Modern var Classic",
+      "option name Hash type spin default 16 min 1 max 1024",
+      "option name Ponder type check default false",
+      "option name Move Overhead type spin default 50 min 0 max 5000",
+      "option name Coordinates type combo default 0-9 var 0-9 var 1-10",
+      "uciok",
+      "readyok",
+  };
+  EXPECT_EQ(lines, expected);
 }
 
 TEST_F(EngineFiles, GoAnswersFromTheBookOnlyForGamesFromTheStart) {
@@ -260,7 +264,7 @@ TEST(Engine, EvalAndDisplay) {
   EXPECT_TRUE(Contains(output, " 0  R N B A K A B N R\n")) << output;
   EXPECT_TRUE(Contains(output, " 2  . C . . C . . . .\n")) << output;
   EXPECT_TRUE(
-      Contains(output, "Fen: rnbakab1r/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 0 1\n"))
+      Contains(output, "Fen: rnbakab1r/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 0 2\n"))
       << output;
   EXPECT_TRUE(Contains(output, "Side to move: red\n")) << output;
   EXPECT_TRUE(Contains(output, "Moves played: 2\n")) << output;
@@ -302,10 +306,11 @@ TEST_F(EngineFiles, ARefusedSavedGameLeavesTheGameAlone) {
 TEST_F(EngineFiles, AFailedSaveKeepsTheOldFile) {
   const std::string path = PathOf("kept.nrd");
   WriteFile("kept.nrd", "old");
-  // The temporary file cannot be made when a folder of that name is in the way.
-  fs::create_directories(path + ".tmp");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string output = RunEngine("position startpos\nsavegame " + path + "\n");
-  EXPECT_TRUE(Contains(output, "info string error: cannot write")) << output;
+  EXPECT_TRUE(
+      Contains(output, "info string error: cannot save " + path + ": it is read-only; the file is unchanged"))
+      << output;
   std::ifstream in(path);
   std::string content;
   in >> content;
@@ -338,8 +343,9 @@ TEST(Engine, BadInputGetsAnErrorAndLeavesTheGameAlone) {
       {"setoption name BookFile", "BookFile needs a value"},
       {"loadgame", "loadgame needs a file path"},
       {"savegame   ", "savegame needs a file path"},
-      {"loadgame /nonexistent/folder/game.nrd", "cannot open /nonexistent/folder/game.nrd"},
-      {"savegame /nonexistent/folder/game.nrd", "cannot write /nonexistent/folder/game.nrd.tmp"},
+      {"loadgame /nonexistent/folder/game.nrd",
+       "cannot load /nonexistent/folder/game.nrd: there is no such file"},
+      {"savegame /nonexistent/folder/game.nrd", "cannot save /nonexistent/folder/game.nrd: cannot create"},
   };
   for (const Case& c : cases) {
     const std::string output =
@@ -427,6 +433,55 @@ TEST(EngineProgram, InputEndingWithoutQuit) {
   EXPECT_TRUE(Contains(output, "Moves played: 1\n")) << output;
   EXPECT_TRUE(Contains(output, "\neval ")) << output;
   EXPECT_TRUE(Contains(output, "info string error: end of input without quit\n")) << output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineFiles, PgnIsWrittenInEachNotationAndFilesAreReadByTheirContent) {
+  struct Case {
+    const char* notation;  // the savegame word after the file, or ""
+    const char* moves;     // the move text written
+  };
+  const Case cases[] = {
+      {"", "1. 炮二平五 马８进７ 2. 马二进三 车９平８ *"},
+      {" chinese", "1. 炮二平五 马８进７ 2. 马二进三 车９平８ *"},
+      {" wxf", "1. C2.5 H8+7 2. H2+3 R9.8 *"},
+      {" ICCS", "1. H2-E2 H9-G7 2. H0-G2 I9-H9 *"},
+  };
+  const std::string play = "position startpos moves h2e2 h9g7 h0g2 i9h9\n";
+  for (const Case& c : cases) {
+    const std::string path = PathOf("game.pgn");
+    const std::string output = RunEngine(play + "savegame " + path + c.notation + "\n");
+    EXPECT_TRUE(Contains(output, "info string saved " + path + ": ")) << output;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(Contains(text, c.moves)) << c.notation << "\n" << text;
+    // Read back, into a game of other moves: the same four moves.
+    const std::string loaded = RunEngine("position startpos moves b2e2\nloadgame " + path + "\nd\n");
+    EXPECT_TRUE(Contains(loaded, "Moves (WXF): C2.5 H8+7 H2+3 R9.8\n")) << c.notation << "\n" << loaded;
+  }
+  // By content, whatever the name: a PGN named .nrd, a saved game named .pgn.
+  const std::string pgnNamedNrd = PathOf("pgn.nrd");
+  const std::string nrdNamedPgn = PathOf("nrd.pgn");
+  RunEngine(play + "savegame " + PathOf("game.pgn") + "\n");
+  fs::rename(PathOf("game.pgn"), pgnNamedNrd);
+  RunEngine(play + "savegame " + PathOf("game.nrd") + "\n");
+  fs::rename(PathOf("game.nrd"), nrdNamedPgn);
+  for (const std::string& path : {pgnNamedNrd, nrdNamedPgn}) {
+    const std::string loaded = RunEngine("loadgame " + path + "\nd\n");
+    EXPECT_TRUE(Contains(loaded, "info string loaded " + path + ": 4 moves")) << loaded;
+    EXPECT_TRUE(
+        Contains(loaded, "Fen: rnbakabr1/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1N2/9/RNBAKAB1R w - - 0 3"))
+        << loaded;
+  }
+  // A PGN with a move that does not replay is refused and leaves the game alone.
+  const std::string bad =
+      WriteFile("bad.pgn", "[Game \"Chinese Chess\"]\n\n1. 炮二平五 马８进７ 2. 车一进九 *\n");
+  const std::string refused = RunEngine("position startpos moves b2e2\nloadgame " + bad + "\nd\n");
+  EXPECT_TRUE(Contains(refused, "info string error: cannot load " + bad + ": ")) << refused;
+  EXPECT_TRUE(Contains(refused, "Moves (WXF): C8.5\n")) << refused;
 }
 
 }  // namespace

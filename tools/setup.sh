@@ -9,6 +9,7 @@ nardu_packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
   clang libclang-rt-14-dev libtsan2
+  fairy-stockfish
 )
 
 nardu_missing=()

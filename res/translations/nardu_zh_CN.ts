@@ -466,6 +466,53 @@ NARDU 棋局</translation>
     </message>
 </context>
 <context>
+    <name>CNARDUDoc</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>没有这个文件</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>它是一个命名管道，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>它是一个设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>它是一个套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是只读的</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop</source>
+        <translation>它的符号链接构成循环</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>它没有名称</translation>
+    </message>
+    <message>
+        <source>no temporary file can be made beside it: %1</source>
+        <translation>无法在它旁边创建临时文件：%1</translation>
+    </message>
+</context>
+<context>
     <name>CNARDUView</name>
     <message>
         <source>Congturation! Human Won</source>

@@ -466,6 +466,53 @@ NARDU 棋局</translation>
     </message>
 </context>
 <context>
+    <name>CNARDUDoc</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一個資料夾</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>它是一個具名管道，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>它是一個裝置，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>它是一個通訊端，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是唯讀的</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop</source>
+        <translation>它的符號連結構成迴圈</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>它沒有名稱</translation>
+    </message>
+    <message>
+        <source>no temporary file can be made beside it: %1</source>
+        <translation>無法在它旁邊建立暫存檔案：%1</translation>
+    </message>
+</context>
+<context>
     <name>CNARDUView</name>
     <message>
         <source>Congturation! Human Won</source>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/coordinates.h"
 #include "engine/go_command.h"
 #include "engine/uci.h"
 #include "rules/notation.h"
@@ -37,13 +38,31 @@ std::string GamePath() {
   return path;
 }
 
+std::string PgnPath() {
+  static const std::string path = TemporaryPath("engine.pgn");
+  return path;
+}
+
 // The line the engine is given instead of the fuzzer's line; empty to give it nothing.
 std::string Filter(const std::string& line) {
   const std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return line;
   const std::string& command = words[0];
   if (command == "bench") return "";
-  if (command == "loadgame" || command == "savegame") return command + " " + GamePath();
+  if (command == "loadgame")
+    return command + " " + (line.find("pgn") != std::string::npos ? PgnPath() : GamePath());
+  if (command == "savegame") {
+    // A PGN in the notation the line names, else the program's own saved game.
+    if (line.find("pgn") == std::string::npos) return command + " " + GamePath();
+    const std::string notation = words.size() > 2 ? " " + words.back() : "";
+    return command + " " + PgnPath() + notation;
+  }
+  // UCCI's setoption without the name keyword.
+  if (command == "setoption" && words.size() >= 2 && words[1] != "name") {
+    if (Lower(words[1]) == "bookfiles") return "setoption bookfiles " + BookPath();
+    if (Lower(words[1]) == "hashsize") return "setoption hashsize 1";
+    return line;
+  }
   if (command == "setoption" && words.size() >= 3 && words[1] == "name") {
     std::string name;
     for (size_t i = 2; i < words.size() && words[i] != "value"; ++i)
@@ -84,18 +103,27 @@ std::string NewOutput(std::ostringstream& out, size_t& seen) {
   return fresh;
 }
 
-// Checks the bestmove of a go command against a copy of the game it searched.
-void CheckBestMove(const std::string& answer, CGame& before) {
+// Checks the bestmove of a go command against a copy of the game it searched, its move read in the
+// session's coordinates.
+void CheckBestMove(const std::string& answer, CGame& before, Coordinates coordinates) {
+  if (answer.find("nobestmove") != std::string::npos) {
+    FUZZ_CHECK(before.m_state == GAME_OVER || !before.HasLegalMove() ||
+               answer.find("banned") != std::string::npos);
+    return;
+  }
   const size_t at = answer.rfind("bestmove ");
   if (at == std::string::npos) return;  // refused, for example a malformed depth
   const size_t lineEnd = answer.find('\n', at);
-  const std::string name = answer.substr(at + 9, lineEnd - at - 9);
+  const std::vector<std::string> words = SplitWords(answer.substr(at, lineEnd - at));
+  FUZZ_CHECK(words.size() >= 2);
+  const std::string& name = words[1];
   if (name == "(none)") {
-    FUZZ_CHECK(before.m_state == GAME_OVER || !before.HasLegalMove());
+    FUZZ_CHECK(before.m_state == GAME_OVER || !before.HasLegalMove() ||
+               answer.find("banned") != std::string::npos);
     return;
   }
   Move move;
-  FUZZ_CHECK(ParseMove(name, &move));
+  FUZZ_CHECK(ReadMove(name, coordinates, &move));
   FUZZ_CHECK(before.CanPlayMove(move.from, move.to));
 }
 
@@ -176,13 +204,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in;
   std::ostringstream out;
   auto engine = std::make_unique<CUciEngine>(in, out);
-  // The smallest transposition table: the engine's default would be cleared at every ucinewgame.
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  // The smallest table: the default's 16 MiB, cleared for every input, would be most of the time spent.
+  // The first command chooses the dialect, so a session that starts with ucci is given it first.
+  const std::vector<std::string> firstWords = SplitWords(input.substr(0, input.find('\n')));
+  if (!firstWords.empty() && firstWords[0] == "ucci") engine->Execute("ucci");
   engine->Execute("setoption name Hash value 1");
   static CGame* before = new CGame;
-  size_t seen = 0;
+  size_t seen = out.str().size();
   int searches = 0;
 
-  const std::string input(reinterpret_cast<const char*>(data), size);
   size_t begin = 0;
   while (begin < input.size()) {
     size_t end = input.find('\n', begin);
@@ -203,11 +234,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A search runs on its own thread: its answer is complete once it has finished.
     engine->FinishSearch();
     const std::string answer = NewOutput(out, seen);
-    if (isGo) CheckBestMove(answer, *before);
+    if (isGo) CheckBestMove(answer, *before, engine->CoordinatesInUse());
     FUZZ_CHECK(GameIsSound(engine->Game()));
-    // Only these three commands set the game, and a refused one leaves it as it was; a position command
+    // Only these commands set the game, and a refused one leaves it as it was; a position command
     // whose moves stop at a bad one keeps the moves before it.
-    const bool setsGame = command == "position" || command == "ucinewgame" || command == "loadgame";
+    const bool newGameButton = command == "setoption" && words.size() >= 2 && Lower(words[1]) == "newgame";
+    const bool setsGame =
+        command == "position" || command == "ucinewgame" || command == "loadgame" || newGameButton;
     const bool refused = answer.find("info string error") != std::string::npos &&
                          answer.find("not played") == std::string::npos;
     if (!setsGame || refused) FUZZ_CHECK(GameSnapshot(engine->Game()) == game);

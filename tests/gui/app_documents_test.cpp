@@ -1,6 +1,7 @@
 // The document framework: New, Save As, Open, Close, the recent-file list across restarts, the offers to
 // save modified games, and the reports of files that cannot be read or written.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDropEvent>
@@ -343,6 +344,41 @@ class AppDocumentsTest : public CStartedAppTest {
     // Once there is room again, Save works.
     QVERIFY(Docs()->OnFileSave(Active()));
     QCOMPARE(QFileInfo(path).size(), 188 + 16);
+  }
+
+  // Saving writes the file a link names and keeps its mode; a read-only file and a FIFO are refused and
+  // left as they are, and a FIFO is never opened.
+  void SaveKeepsLinksModesAndReadOnlyFiles() {
+    const QString real = SaveGameWithOneMove("real.nrd");
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(real, Path("link.nrd")));
+    WriteAll(Path("locked.nrd"), "old");
+    QVERIFY(
+        QFile::setPermissions(Path("locked.nrd"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(mkfifo(QFile::encodeName(Path("fifo.nrd")).constData(), 0644), 0);
+    PlayPawnMove(Active());
+
+    m_prompts.m_saveAnswers << Path("link.nrd");
+    QVERIFY(Docs()->OnFileSaveAs(Active()));
+    QVERIFY(QFileInfo(Path("link.nrd")).isSymLink());
+    QCOMPARE(QFileInfo(real).size(), 188 + 16);
+    const QFile::Permissions ownerGroupOther = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(QFile::permissions(real) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner);
+
+    for (const char* target : {"locked.nrd", "fifo.nrd"}) {
+      m_prompts.m_errors.clear();
+      m_prompts.m_saveAnswers << Path(target);
+      QVERIFY(!Docs()->OnFileSaveAs(Active()));
+      QCOMPARE(m_prompts.m_errors.size(), 1);
+      const QString why =
+          QString(target) == "locked.nrd" ? "it is read-only" : "it is a FIFO, not a regular file";
+      QVERIFY2(m_prompts.m_errors[0].contains(why), qPrintable(m_prompts.m_errors[0]));
+    }
+    QCOMPARE(ReadAll(Path("locked.nrd")), QByteArray("old"));
+    m_prompts.m_errors.clear();
+    QVERIFY(Docs()->OpenDocumentFile(Path("fifo.nrd")) == nullptr);
+    QCOMPARE(m_prompts.m_errors.size(), 1);
   }
 
   void OpenedGameWithTheComputerToMoveGoesOn() {

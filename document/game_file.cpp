@@ -1,0 +1,257 @@
+#include "document/game_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "document/archive.h"
+
+namespace {
+
+// The kind of a file that is not a regular one.
+CFileProblem::Kind NotRegularKind(mode_t mode) {
+  if (S_ISDIR(mode)) return CFileProblem::FOLDER;
+  if (S_ISFIFO(mode)) return CFileProblem::FIFO;
+  if (S_ISSOCK(mode)) return CFileProblem::SOCKET;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return CFileProblem::DEVICE;
+  return CFileProblem::NOT_REGULAR;
+}
+
+bool Fail(CFileProblem* problem, CFileProblem::Kind kind, int systemError = 0) {
+  problem->kind = kind;
+  problem->systemError = systemError;
+  return false;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a path ends at once its symbolic links are followed (a link to a link included); the path
+// itself when it is no link or not there. False on a loop of links.
+bool FollowLinks(const std::string& path, std::string* target) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink(current.c_str(), buffer, sizeof buffer - 1);
+    if (length < 0) {
+      *target = current;
+      return true;
+    }
+    std::string next(buffer, static_cast<size_t>(length));
+    // A relative link is relative to the folder that holds it.
+    if (next.empty() || next[0] != '/') next = FolderOf(current) + "/" + next;
+    current = next;
+  }
+  return false;
+}
+
+// Whether the file's permission bits let this user write it. A read-only file is one whose bits say so,
+// even to the superuser, whom the system would let write it all the same.
+bool WritableByBits(const struct stat& status) {
+  if (geteuid() == status.st_uid) return (status.st_mode & S_IWUSR) != 0;
+  if (getegid() == status.st_gid) return (status.st_mode & S_IWGRP) != 0;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         (geteuid() == 0 || (status.st_mode & S_IWOTH) != 0);
+}
+
+// The permissions a new file gets from the user's umask.
+mode_t NewFileMode() {
+  const mode_t mask = umask(022);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string CFileProblem::Text() const {
+  switch (kind) {
+    case NONE:
+      return "";
+    case NOT_FOUND:
+      return "there is no such file";
+    case FOLDER:
+      return "it is a folder";
+    case FIFO:
+      return "it is a FIFO, not a regular file";
+    case DEVICE:
+      return "it is a device, not a regular file";
+    case SOCKET:
+      return "it is a socket, not a regular file";
+    case NOT_REGULAR:
+      return "it is not a regular file";
+    case TOO_LARGE:
+      return "it is far too large";
+    case READ_ONLY:
+      return "it is read-only";
+    case LINK_LOOP:
+      return "its symbolic links form a loop";
+    case NO_NAME:
+      return "no file name";
+    case NO_TEMPORARY:
+      return std::string("cannot create a temporary file beside it: ") + std::strerror(systemError);
+    case SYSTEM:
+      return std::strerror(systemError);
+  }
+  return "";
+}
+
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* bytes,
+                     CFileProblem* problem) {
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail(problem, errno == ENOENT ? CFileProblem::NOT_FOUND : CFileProblem::SYSTEM, errno);
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    const int statError = errno;
+    close(fd);
+    return Fail(problem, CFileProblem::SYSTEM, statError);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    close(fd);
+    return Fail(problem, NotRegularKind(status.st_mode));
+  }
+  if (static_cast<uint64_t>(status.st_size) > maxBytes) {
+    close(fd);
+    return Fail(problem, CFileProblem::TOO_LARGE);
+  }
+  bytes->assign(maxBytes + 1, 0);
+  size_t size = 0;
+  // Read to the end, or one byte past the limit for a file that grows while it is read.
+  while (size < bytes->size()) {
+    const ssize_t count = read(fd, bytes->data() + size, bytes->size() - size);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      const int readError = errno;
+      close(fd);
+      return Fail(problem, CFileProblem::SYSTEM, readError);
+    }
+    if (count == 0) break;
+    size += static_cast<size_t>(count);
+  }
+  close(fd);
+  if (size > maxBytes) return Fail(problem, CFileProblem::TOO_LARGE);
+  bytes->resize(size);
+  return true;
+}
+
+bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, CFileProblem* problem) {
+  std::string target;
+  if (path.empty()) return Fail(problem, CFileProblem::NO_NAME);
+  if (!FollowLinks(path, &target)) return Fail(problem, CFileProblem::LINK_LOOP);
+  mode_t mode = NewFileMode();
+  struct stat status {};
+  const bool exists = stat(target.c_str(), &status) == 0;
+  if (exists) {
+    if (!S_ISREG(status.st_mode)) return Fail(problem, NotRegularKind(status.st_mode));
+    // A read-only file stays read-only and unchanged, though its folder would let it be replaced.
+    if (!WritableByBits(status) || access(target.c_str(), W_OK) != 0)
+      return Fail(problem, CFileProblem::READ_ONLY);
+    mode = status.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return Fail(problem, CFileProblem::SYSTEM, errno);
+  }
+
+  std::string temporaryName = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
+  std::vector<char> temporary(temporaryName.begin(), temporaryName.end());
+  temporary.push_back('\0');
+  // mkstemp creates a file of a new name, never opening one that is there (a link included).
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return Fail(problem, CFileProblem::NO_TEMPORARY, errno);
+  temporaryName = temporary.data();
+  auto fail = [&](int systemError) {
+    close(fd);
+    unlink(temporaryName.c_str());
+    return Fail(problem, CFileProblem::SYSTEM, systemError);
+  };
+  if (fchmod(fd, mode) != 0) return fail(errno);
+  // The owner and group stay those of the old file where the user may keep them; another user's file
+  // becomes the user's own, as any save makes it, with the old group where the user is in it.
+  if (exists && fchown(fd, status.st_uid, status.st_gid) != 0) {
+    const int groupKept = fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    static_cast<void>(groupKept);
+  }
+  if (!WriteAll(fd, bytes.data(), bytes.size())) return fail(errno);
+  if (fsync(fd) != 0) return fail(errno);
+  if (close(fd) != 0) {
+    const int closeError = errno;
+    unlink(temporaryName.c_str());
+    return Fail(problem, CFileProblem::SYSTEM, closeError);
+  }
+  if (rename(temporaryName.c_str(), target.c_str()) != 0) {
+    const int renameError = errno;
+    unlink(temporaryName.c_str());
+    return Fail(problem, CFileProblem::SYSTEM, renameError);
+  }
+  // The rename itself is on the disk once the folder is.
+  const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return true;
+}
+
+bool LoadGameFile(const std::string& path, CGame* game, std::string* error, CSavedGameRefusal* refusal) {
+  std::vector<uint8_t> bytes;
+  // Bytes after the longest possible game are never read, so a longer file is refused as one that is
+  // far too large only past a generous margin.
+  CFileProblem problem;
+  if (!ReadRegularFile(path, kLongestSavedGame + 64 * 1024, &bytes, &problem)) {
+    *error = problem.Text();
+    return false;
+  }
+  return GameFromSavedBytes(bytes, game, error, refusal);
+}
+
+bool GameFromSavedBytes(const std::vector<uint8_t>& bytes, CGame* game, std::string* error,
+                        CSavedGameRefusal* refusal) {
+  CArchive archive(bytes.data(), std::min(bytes.size(), kLongestSavedGame));
+  std::string why;
+  if (!game->Serialize(archive, &why, refusal)) {
+    *error = why.empty() ? "not a saved game" : why;
+    return false;
+  }
+  return true;
+}
+
+bool SaveGameFile(const std::string& path, CGame& game, std::string* error, size_t* bytesWritten) {
+  CArchive archive;
+  if (!game.Serialize(archive)) {
+    *error = "the game could not be written";
+    return false;
+  }
+  CFileProblem problem;
+  if (!WriteFileReplacing(path, archive.Bytes(), &problem)) {
+    *error = problem.Text();
+    return false;
+  }
+  if (bytesWritten != nullptr) *bytesWritten = archive.Bytes().size();
+  return true;
+}

@@ -1,0 +1,159 @@
+#include "record/game_record.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "record/board_legality.h"
+#include "record/move_verdict.h"
+#include "rules/notation.h"
+
+namespace {
+
+// The fields of the record's FEN after the board: the side and the full-move number.
+void StartFields(const std::string& fen, bool* blackStarts, int* fullMove) {
+  std::istringstream fields(fen);
+  std::string board, side, castling, enPassant, halfMoves, fullMoves;
+  fields >> board >> side >> castling >> enPassant >> halfMoves >> fullMoves;
+  *blackStarts = side == "b";
+  *fullMove = 1;
+  if (!fullMoves.empty() && fullMoves.size() < 6 &&
+      fullMoves.find_first_not_of("0123456789") == std::string::npos) {
+    *fullMove = std::max(1, std::stoi(fullMoves));
+  }
+}
+
+}  // namespace
+
+const std::string* CGameRecord::FindTag(std::string_view name) const {
+  for (const auto& tag : tags) {
+    if (tag.first == name) return &tag.second;
+  }
+  return nullptr;
+}
+
+std::string CGameRecord::Tag(std::string_view name) const {
+  const std::string* value = FindTag(name);
+  return value ? *value : std::string();
+}
+
+void CGameRecord::SetTag(std::string_view name, std::string value) {
+  for (auto& tag : tags) {
+    if (tag.first == name) {
+      tag.second = std::move(value);
+      return;
+    }
+  }
+  tags.emplace_back(std::string(name), std::move(value));
+}
+
+bool CGameRecord::StartsFromStartPosition() const {
+  std::istringstream given(startFen), start(kStartFen);
+  std::string givenBoard, givenSide, startBoard, startSide;
+  given >> givenBoard >> givenSide;
+  start >> startBoard >> startSide;
+  return givenBoard == startBoard && (givenSide == "w" || givenSide == "r");
+}
+
+int CGameRecord::FirstMoveNumber() const {
+  bool blackStarts;
+  int fullMove;
+  StartFields(startFen, &blackStarts, &fullMove);
+  return fullMove;
+}
+
+int CGameRecord::MoveNumberOfPly(int ply) const {
+  bool blackStarts;
+  int fullMove;
+  StartFields(startFen, &blackStarts, &fullMove);
+  return fullMove + (blackStarts ? (ply + 1) / 2 : ply / 2);
+}
+
+bool SetUpStart(const CGameRecord& record, CGame& game, CRecordRefusal* why) {
+  std::string error;
+  if (LoadFen(game, record.startFen, &error)) return true;
+  if (why) {
+    *why = CRecordRefusal{};
+    why->reason = CRecordRefusal::BAD_FEN;
+    why->detail = error;
+  }
+  return false;
+}
+
+bool ReplayRecord(const CGameRecord& record, CGame& game, int plies, CRecordRefusal* why) {
+  if (!SetUpStart(record, game, why)) return false;
+  const int count = plies < 0 || plies > static_cast<int>(record.moves.size())
+                        ? static_cast<int>(record.moves.size())
+                        : plies;
+  for (int ply = 0; ply < count; ++ply) {
+    const Move move = record.moves[ply].move;
+    const BoardMoveVerdict verdict = JudgeMoveOnBoard(game, move);
+    if (verdict != BoardMoveVerdict::LEGAL) {
+      if (why) {
+        *why = CRecordRefusal{};
+        RefuseByVerdict(game, move, verdict, why);
+        why->moveNumber = record.MoveNumberOfPly(ply);
+        why->color = game.m_side;
+        why->moveText = MoveName(move);
+      }
+      return false;
+    }
+    game.PlayMove(move.from, move.to);
+    game.SwapSides();
+  }
+  game.m_state = game.HasLegalMove(false) ? GAME_HUMAN_TURN : GAME_OVER;
+  return true;
+}
+
+std::string FenAfter(const CGameRecord& record, int plies, CRecordRefusal* why) {
+  auto game = std::make_unique<CGame>();
+  if (!ReplayRecord(record, *game, plies, why)) return {};
+  return ToFen(*game);
+}
+
+std::vector<std::string> MoveTexts(const CGameRecord& record, Notation notation, CRecordRefusal* why) {
+  std::vector<std::string> texts;
+  auto game = std::make_unique<CGame>();
+  if (!SetUpStart(record, *game, why)) return texts;
+  texts.reserve(record.moves.size());
+  for (size_t ply = 0; ply < record.moves.size(); ++ply) {
+    const Move move = record.moves[ply].move;
+    const BoardMoveVerdict verdict = JudgeMoveOnBoard(*game, move);
+    if (verdict != BoardMoveVerdict::LEGAL) {
+      if (why) {
+        *why = CRecordRefusal{};
+        RefuseByVerdict(*game, move, verdict, why);
+        why->moveNumber = record.MoveNumberOfPly(static_cast<int>(ply));
+        why->color = game->m_side;
+        why->moveText = MoveName(move);
+      }
+      break;
+    }
+    texts.push_back(MoveToText(*game, move, notation));
+    game->PlayMove(move.from, move.to);
+    game->SwapSides();
+  }
+  return texts;
+}
+
+CGameRecord RecordOfGame(const CGame& game) {
+  CGameRecord record;
+  auto start = std::make_unique<CGame>(game);
+  // A game over is drawn by its length, or lost by the side to move: its king taken, or no move left.
+  if (game.m_state == GAME_OVER) {
+    if (start->IsDrawnByLength(false))
+      record.result = "1/2-1/2";
+    else
+      record.result = game.m_xside == RED ? "1-0" : "0-1";
+  }
+  const int count = std::max<int>(0, std::min<int>(game.m_moveCount, kMaxGameMoves));
+  record.moves.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    record.moves.push_back(CRecordedMove{Move{game.m_moveHistory[i].from, game.m_moveHistory[i].to}, {}});
+  }
+  int16_t from, to;
+  while (start->TakeBack(from, to)) {
+  }
+  record.startFen = ToFen(*start);
+  return record;
+}

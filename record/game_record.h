@@ -1,0 +1,71 @@
+// A game as a record that can be written and read: where it starts, its moves with a comment each, its
+// tags and its result. The moves are squares; each notation writes them from the position before them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "record/move_text.h"
+#include "record/record_refusal.h"
+#include "rules/game.h"
+#include "rules/notation.h"
+
+// One move of a record and the comment written after it ({…} in a PGN), kept as its text was, so that a
+// comment such as "[%eval 0.35]" reads back as written. Empty: none.
+struct CRecordedMove {
+  Move move;
+  std::string comment;
+};
+
+using CPgnTag = std::pair<std::string, std::string>;
+
+struct CGameRecord {
+  // The tags in the order read or set; the PGN writer puts its own order first.
+  std::vector<CPgnTag> tags;
+  // The position before the first move.
+  std::string startFen = kStartFen;
+  // The comment before the first move.
+  std::string comment;
+  std::vector<CRecordedMove> moves;
+  // "1-0" (RED won), "0-1" (BLACK won), "1/2-1/2" or "*" (unknown, or still going on).
+  std::string result = "*";
+
+  // The value of a tag, or nullptr when the record has none of that name (names compare exactly).
+  const std::string* FindTag(std::string_view name) const;
+  // The value of a tag, or "" when there is none.
+  std::string Tag(std::string_view name) const;
+  // Sets a tag: replaces the value of the first of that name, else adds it at the end.
+  void SetTag(std::string_view name, std::string value);
+  // Whether the game starts from the ordinary starting position.
+  bool StartsFromStartPosition() const;
+  // The number a PGN gives the first move: the FEN's full-move number, 1 when it has none.
+  int FirstMoveNumber() const;
+  // The PGN number of the move with index ply (0 is the first move), given the side that starts.
+  int MoveNumberOfPly(int ply) const;
+};
+
+// Puts the game into the record's start position (LoadFen); refused with BAD_FEN and the FEN's reason.
+bool SetUpStart(const CGameRecord& record, CGame& game, CRecordRefusal* why = nullptr);
+
+// Plays the record's first plies moves (all of them when plies is -1 or beyond the end) on the game from
+// the start, each judged on the board as it is read (JudgeMoveOnBoard). Afterwards the game holds that
+// position with those moves as its history, state GAME_OVER when the side to move has no legal move on the
+// board (or its king was taken), else GAME_HUMAN_TURN. A move that is not legal is refused with the move
+// number and reason; the game then holds the position before it.
+bool ReplayRecord(const CGameRecord& record, CGame& game, int plies = -1, CRecordRefusal* why = nullptr);
+
+// The FEN after the record's first plies moves; "" and the reason in *why when the record does not replay.
+std::string FenAfter(const CGameRecord& record, int plies, CRecordRefusal* why = nullptr);
+
+// The texts of all of the record's moves in a notation, each from the position before it; stops at a move
+// that does not replay (the texts before it are kept and *why says why).
+std::vector<std::string> MoveTexts(const CGameRecord& record, Notation notation,
+                                   CRecordRefusal* why = nullptr);
+
+// The record of a real game: its start is found by taking back all its moves on a copy (the history holds
+// what each one took), so that a game set up from a FEN and saved as .nrd gives back its start too. No
+// tags or comments; the result "*" unless the game is over: then drawn when it reached its longest length,
+// else won by the side not to move.
+CGameRecord RecordOfGame(const CGame& game);

@@ -1,0 +1,350 @@
+#include "record/pgn_reader.h"
+
+#include <cctype>
+
+#include "record/move_text.h"
+#include "record/text_encoding.h"
+#include "record/wxf_notation.h"
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The length of the whitespace at pos: ASCII spaces and the ideographic space U+3000.
+size_t SpaceAt(const std::string& text, size_t pos) {
+  const char c = text[pos];
+  if (IsSpace(c)) return 1;
+  if (c == '\xE3' && pos + 2 < text.size() && text[pos + 1] == '\x80' && text[pos + 2] == '\x80') return 3;
+  return 0;
+}
+
+bool IsResult(std::string_view token) {
+  return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
+}
+
+bool Refuse(CRecordRefusal* why, CRecordRefusal::Reason reason, int game, std::string detail) {
+  if (why) {
+    *why = CRecordRefusal{};
+    why->reason = reason;
+    why->game = game;
+    why->detail = std::move(detail);
+  }
+  return false;
+}
+
+// Reads the tag section at pos: tag pairs, blank space and "%" escape lines between them. pos ends at the
+// first character of the move text. A damaged tag is passed over to the end of its line, and the first
+// fault is put in *error.
+void ReadTags(const std::string& text, size_t& pos, std::vector<CPgnTag>* tags, std::string* error) {
+  const size_t size = text.size();
+  for (;;) {
+    // Blank space, and lines that begin with "%", which PGN leaves to other programs.
+    for (;;) {
+      while (pos < size && SpaceAt(text, pos)) pos += SpaceAt(text, pos);
+      if (pos < size && text[pos] == '%' && (pos == 0 || text[pos - 1] == '\n')) {
+        while (pos < size && text[pos] != '\n') ++pos;
+        continue;
+      }
+      break;
+    }
+    if (pos >= size || text[pos] != '[') return;
+    const auto damaged = [&](std::string what) {
+      if (error->empty()) *error = std::move(what);
+      pos = text.find('\n', pos);
+      if (pos == std::string::npos) pos = size;
+    };
+    size_t p = pos + 1;
+    while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
+    const size_t nameBegin = p;
+    while (p < size && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '_')) ++p;
+    std::string name = text.substr(nameBegin, p - nameBegin);
+    while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
+    if (name.empty() || p >= size || text[p] != '"') {
+      damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a tag without a name and a quoted value"));
+      continue;
+    }
+    ++p;
+    std::string value;
+    while (p < size && text[p] != '"' && text[p] != '\n') {
+      if (text[p] == '\\' && p + 1 < size && (text[p + 1] == '"' || text[p + 1] == '\\')) ++p;
+      value += text[p++];
+    }
+    if (p >= size || text[p] != '"') {
+      damaged("the value of tag " + name + " is not closed");
+      continue;
+    }
+    ++p;
+    while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
+    if (p >= size || text[p] != ']') {
+      damaged("tag " + name + " is not closed with ]");
+      continue;
+    }
+    pos = p + 1;
+    tags->emplace_back(std::move(name), std::move(value));
+  }
+}
+
+// Skips the move text of a game from pos: to just after its result, before the tag section of the next
+// game, or to the end. Comments and variations are passed over whole.
+size_t SkipMoveText(const std::string& text, size_t pos) {
+  const size_t size = text.size();
+  int depth = 0;  // variations open
+  while (pos < size) {
+    const char c = text[pos];
+    if (c == '{') {
+      const size_t close = text.find('}', pos + 1);
+      pos = close == std::string::npos ? size : close + 1;
+    } else if (c == ';') {
+      const size_t close = text.find('\n', pos + 1);
+      pos = close == std::string::npos ? size : close + 1;
+    } else if (c == '(') {
+      ++depth;
+      ++pos;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+      ++pos;
+    } else if (c == '[') {
+      // Inside a variation a bracket is text; outside one it opens the next game's tags.
+      if (depth == 0) return pos;
+      ++pos;
+    } else if (SpaceAt(text, pos)) {
+      pos += SpaceAt(text, pos);
+    } else {
+      const size_t begin = pos;
+      while (pos < size && !SpaceAt(text, pos) && text[pos] != '{' && text[pos] != '(' && text[pos] != ')' &&
+             text[pos] != ';' && text[pos] != '[') {
+        ++pos;
+      }
+      if (depth == 0 && IsResult(std::string_view(text).substr(begin, pos - begin))) return pos;
+    }
+  }
+  return pos;
+}
+
+void AddComment(std::string& comment, std::string_view text) {
+  // The comment's own spaces are kept; only the space next to its braces is not part of it.
+  size_t begin = 0, end = text.size();
+  while (begin < end && IsSpace(text[begin])) ++begin;
+  while (end > begin && IsSpace(text[end - 1])) --end;
+  if (begin == end) return;
+  if (!comment.empty()) comment += ' ';
+  comment += text.substr(begin, end - begin);
+}
+
+// The move of a token, with a move number in front ("12." or "12...") and glyphs behind ("!?") left out.
+std::string_view MoveOfToken(std::string_view token) {
+  if (LooksLikeWxfMove(token)) return token;
+  size_t digits = 0;
+  while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits]))) ++digits;
+  // The number's dots may be full-width (．, U+FF0E).
+  constexpr std::string_view kFullWidthDot = "\xEF\xBC\x8E";
+  if (digits > 0 && digits < token.size() &&
+      (token[digits] == '.' || token.substr(digits, 3) == kFullWidthDot)) {
+    token.remove_prefix(digits);
+    while (!token.empty() && (token[0] == '.' || token.substr(0, 3) == kFullWidthDot))
+      token.remove_prefix(token[0] == '.' ? 1 : 3);
+  }
+  while (!token.empty() && (token.back() == '!' || token.back() == '?')) token.remove_suffix(1);
+  return token;
+}
+
+}  // namespace
+
+bool CPgnFile::Open(std::string_view bytes, CRecordRefusal* why) {
+  m_games.clear();
+  m_text.clear();
+  if (!DecodeText(bytes, &m_text)) return Refuse(why, CRecordRefusal::BAD_ENCODING, 0, "");
+  size_t pos = 0;
+  const size_t size = m_text.size();
+  for (;;) {
+    CPgnGameEntry entry;
+    entry.begin = pos;
+    ReadTags(m_text, pos, &entry.tags, &entry.damage);
+    const size_t movesBegin = pos;
+    pos = SkipMoveText(m_text, pos);
+    bool hasMoves = false;
+    for (size_t p = movesBegin; p < pos && !hasMoves; ++p) hasMoves = !IsSpace(m_text[p]);
+    if (entry.tags.empty() && entry.damage.empty() && !hasMoves) break;
+    entry.end = pos;
+    m_games.push_back(std::move(entry));
+    if (pos >= size) break;
+  }
+  if (m_games.empty()) return Refuse(why, CRecordRefusal::NO_GAME, 0, "");
+  return true;
+}
+
+bool CPgnFile::ReadGame(size_t index, CGameRecord* record, CRecordRefusal* why) {
+  const int gameNumber = static_cast<int>(index) + 1;
+  if (index >= m_games.size()) return Refuse(why, CRecordRefusal::NO_GAME, gameNumber, "");
+  const CPgnGameEntry& entry = m_games[index];
+  if (!entry.damage.empty()) return Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, entry.damage);
+  CGameRecord read;
+  read.tags = entry.tags;
+  if (const std::string* fen = read.FindTag("FEN")) read.startFen = *fen;
+  // A Variant tag marks fairy-stockfish's world, whose coordinates count the ranks 1-10; ICCS, when the
+  // Format tag names it, counts them 0-9 in any world.
+  const std::string* format = read.FindTag("Format");
+  const bool ranksFrom1 =
+      read.FindTag("Variant") != nullptr && !(format && NotationOfFormatTag(*format) == Notation::ICCS);
+  if (!m_game) m_game = std::make_unique<CGame>();
+  CGame& game = *m_game;
+  if (!SetUpStart(read, game, why)) {
+    if (why) why->game = gameNumber;
+    return false;
+  }
+
+  size_t pos = entry.begin;
+  {
+    std::vector<CPgnTag> skipped;
+    std::string error;
+    ReadTags(m_text, pos, &skipped, &error);
+  }
+  const size_t end = entry.end;
+  std::string result;
+  // A fault of the move text is told with the number of the move it stands before.
+  const auto damaged = [&](const char* what) {
+    Refuse(why, CRecordRefusal::BAD_PGN, gameNumber, what);
+    if (why) {
+      why->moveNumber = read.MoveNumberOfPly(static_cast<int>(read.moves.size()));
+      why->color = game.m_side;
+    }
+    return false;
+  };
+  while (pos < end && result.empty()) {
+    const char c = m_text[pos];
+    if (SpaceAt(m_text, pos)) {
+      pos += SpaceAt(m_text, pos);
+    } else if (c == '{' || c == ';') {
+      const size_t close = m_text.find(c == '{' ? '}' : '\n', pos + 1);
+      if (c == '{' && (close == std::string::npos || close >= end))
+        return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a comment { is not closed"));
+      const size_t stop = close == std::string::npos || close > end ? end : close;
+      AddComment(read.moves.empty() ? read.comment : read.moves.back().comment,
+                 std::string_view(m_text).substr(pos + 1, stop - pos - 1));
+      pos = stop + 1;
+    } else if (c == '(') {
+      // A variation, its own variations and comments inside it, is passed over; the main line goes on.
+      int depth = 0;
+      do {
+        if (m_text[pos] == '(') ++depth;
+        if (m_text[pos] == ')') --depth;
+        if (m_text[pos] == '{' || m_text[pos] == ';') {
+          const size_t close = m_text.find(m_text[pos] == '{' ? '}' : '\n', pos + 1);
+          if (close == std::string::npos || close >= end) break;
+          pos = close;
+        }
+        ++pos;
+      } while (pos < end && depth > 0);
+      if (depth > 0) return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a variation ( is not closed"));
+    } else if (c == ')') {
+      return damaged(NARDU_TRANSLATE_NOOP("CRecordRefusal", "a ) closes no variation"));
+    } else {
+      const size_t begin = pos;
+      while (pos < end && !SpaceAt(m_text, pos) && m_text[pos] != '{' && m_text[pos] != '(' &&
+             m_text[pos] != ')' && m_text[pos] != ';') {
+        ++pos;
+      }
+      const std::string_view token = std::string_view(m_text).substr(begin, pos - begin);
+      if (IsResult(token)) {
+        result = token;
+        break;
+      }
+      if (token[0] == '$') continue;  // an annotation glyph
+      const std::string_view moveText = MoveOfToken(token);
+      if (moveText.empty()) continue;  // a move number alone
+      Move move;
+      if (!TextToMoveInAnyNotation(game, moveText, &move, why, ranksFrom1)) {
+        if (why) {
+          why->game = gameNumber;
+          why->moveNumber = read.MoveNumberOfPly(static_cast<int>(read.moves.size()));
+          why->moveText = std::string(moveText);
+        }
+        return false;
+      }
+      read.moves.push_back(CRecordedMove{move, {}});
+      game.PlayMove(move.from, move.to);
+      game.SwapSides();
+    }
+  }
+  if (result.empty()) {
+    const std::string* tagged = read.FindTag("Result");
+    result = tagged && IsResult(*tagged) ? *tagged : "*";
+  }
+  read.result = result;
+  *record = std::move(read);
+  return true;
+}
+
+bool ReadPgn(std::string_view bytes, std::vector<CGameRecord>* games, std::vector<CRecordRefusal>* refusals) {
+  CPgnFile file;
+  CRecordRefusal why;
+  if (!file.Open(bytes, &why)) {
+    if (refusals) refusals->push_back(why);
+    return false;
+  }
+  bool all = true;
+  for (size_t i = 0; i < file.GameCount(); ++i) {
+    CGameRecord record;
+    if (file.ReadGame(i, &record, &why)) {
+      games->push_back(std::move(record));
+    } else {
+      all = false;
+      if (refusals) refusals->push_back(why);
+    }
+  }
+  return all;
+}
+
+bool LooksLikePgn(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (IsSpace(bytes[pos])) {
+      ++pos;
+    } else if (bytes[pos] == '%' || bytes[pos] == ';') {
+      while (pos < bytes.size() && bytes[pos] != '\n') ++pos;
+    } else {
+      break;
+    }
+  }
+  if (pos >= bytes.size()) return false;
+  // Move text without tags: a comment, or the number of the first move ("1." or "1...").
+  if (bytes[pos] == '{') return true;
+  if (std::isdigit(static_cast<unsigned char>(bytes[pos]))) {
+    while (pos < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    return pos < bytes.size() && bytes[pos] == '.';
+  }
+  if (bytes[pos] != '[') return false;
+  ++pos;
+  while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
+  const size_t name = pos;
+  while (pos < bytes.size() && std::isalnum(static_cast<unsigned char>(bytes[pos]))) ++pos;
+  if (pos == name) return false;
+  while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
+  return pos < bytes.size() && bytes[pos] == '"';
+}
+
+bool ReadGameText(std::string_view text, CGameRecord* record, CRecordRefusal* why) {
+  std::string decoded;
+  if (!DecodeText(text, &decoded)) return Refuse(why, CRecordRefusal::BAD_ENCODING, 0, "");
+  const size_t first = decoded.find_first_not_of(" \t\r\n");
+  if (first != std::string::npos) {
+    const size_t wordEnd = decoded.find_first_of(" \t\r\n", first);
+    const std::string word =
+        decoded.substr(first, wordEnd == std::string::npos ? std::string::npos : wordEnd - first);
+    if (word.find('/') != std::string::npos && word.find('[') == std::string::npos) {
+      CGameRecord position;
+      const size_t last = decoded.find_last_not_of(" \t\r\n");
+      position.startFen = decoded.substr(first, last - first + 1);
+      auto game = std::make_unique<CGame>();
+      if (!SetUpStart(position, *game, why)) return false;
+      *record = std::move(position);
+      return true;
+    }
+  }
+  CPgnFile file;
+  if (!file.Open(decoded, why)) return false;
+  return file.ReadGame(0, record, why);
+}
