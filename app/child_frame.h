@@ -4,6 +4,7 @@
 
 #include "framework/mdi_child_frame.h"
 
+class CAnalysisPane;
 class CGamePane;
 class CGameOpponent;
 class CUserPrompts;
@@ -24,8 +25,11 @@ class CChildFrame : public CMDIChildWnd {
   CGamePane* Pane() const { return m_pane; }
   // The computer of this window's game; null for a view that is no board.
   CGameOpponent* Opponent() const { return m_opponent; }
+  // The analysis pane below the move list; null for a window without a board view.
+  CAnalysisPane* Analysis() const { return m_analysis; }
 
  private:
   CGamePane* m_pane = nullptr;
   CGameOpponent* m_opponent = nullptr;
+  CAnalysisPane* m_analysis = nullptr;
 };

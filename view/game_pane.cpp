@@ -1,5 +1,6 @@
 #include "view/game_pane.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -17,7 +18,8 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent),
       m_view(view),
       m_boardArea(new QScrollArea(this)),
-      m_moveList(new CMoveListView(this)) {
+      m_side(new QSplitter(Qt::Vertical, this)),
+      m_moveList(new CMoveListView(m_side)) {
   setObjectName(QStringLiteral("gamePane"));
   setChildrenCollapsible(false);
   // Without a frame, the board stands where it would stand alone in the window.
@@ -26,7 +28,10 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
   m_boardArea->setWidget(view);
   m_boardArea->setFocusProxy(view);
   addWidget(m_boardArea);
-  addWidget(m_moveList);
+  m_side->setObjectName(QStringLiteral("sideColumn"));
+  m_side->setChildrenCollapsible(false);
+  m_side->addWidget(m_moveList);
+  addWidget(m_side);
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
 
@@ -49,8 +54,27 @@ void CGamePane::SetMoveListShown(bool shown) {
   s_moveListShown = shown;
 }
 
+void CGamePane::AddBelowMoveList(QWidget* pane) {
+  m_side->addWidget(pane);
+  m_side->setStretchFactor(m_side->count() - 1, 0);
+  pane->installEventFilter(this);
+  UpdateSideColumn();
+}
+
+bool CGamePane::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) UpdateSideColumn();
+  return QSplitter::eventFilter(watched, event);
+}
+
+void CGamePane::UpdateSideColumn() {
+  bool any = false;
+  for (int i = 0; i < m_side->count(); ++i) any = any || !m_side->widget(i)->isHidden();
+  m_side->setVisible(any);
+}
+
 void CGamePane::ApplySettings() {
   m_moveList->setVisible(s_moveListShown);
+  UpdateSideColumn();
   UpdateMoves();
   m_moveList->SetShownCount(m_view->ShownMoveCount());
   m_view->update();
@@ -65,6 +89,6 @@ void CGamePane::UpdateMoves() {
 
 QSize CGamePane::sizeHint() const {
   QSize board = m_view->sizeHint();
-  if (!m_moveList->isVisible() && !s_moveListShown) return board;
+  if (m_side->isHidden()) return board;
   return QSize(board.width() + handleWidth() + m_moveList->sizeHint().width(), board.height());
 }

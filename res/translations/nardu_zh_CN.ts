@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisPane</name>
+    <message>
+        <source>&amp;Copy Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected line as text in the chosen notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NARDU</source>
+        <translation type="unfinished">NARDU</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse the position on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
+        <translation type="unfinished">在 NARDU 旁边和 PATH 中都找不到 NARDU 的引擎程序 nardu-engine。</translation>
+    </message>
+    <message>
+        <source>Depth -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 kN/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CChildFrame</name>
     <message>
         <source>The board of this game. Click one of your pieces, then the point it should go to.</source>
@@ -811,6 +886,15 @@ WXF</translation>
 ICCS</source>
         <translation>用 ICCS 坐标记录着法
 ICCS</translation>
+    </message>
+    <message>
+        <source>A&amp;nalysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the engine&apos;s analysis of the position below the move list
+Analysis</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
