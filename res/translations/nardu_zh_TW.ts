@@ -32,75 +32,75 @@
     <name>CAnalysisPane</name>
     <message>
         <source>&amp;Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>複製著法線(&amp;C)</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>Analysis engine</source>
-        <translation type="unfinished"></translation>
+        <translation>分析引擎</translation>
     </message>
     <message>
         <source>Copy the selected line as text in the chosen notation</source>
-        <translation type="unfinished"></translation>
+        <translation>以所選記法把選中的著法線複製為文字</translation>
     </message>
     <message>
         <source>Engine lines</source>
-        <translation type="unfinished"></translation>
+        <translation>引擎著法線</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>分數</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>深度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>NARDU</source>
-        <translation type="unfinished">NARDU</translation>
+        <translation>NARDU</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始(&amp;S)</translation>
     </message>
     <message>
         <source>Stop the analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>停止分析</translation>
     </message>
     <message>
         <source>Analyse the position on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>分析棋盤上的局面</translation>
     </message>
     <message>
         <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
-        <translation type="unfinished">在 NARDU 旁邊和 PATH 中都找不到 NARDU 的引擎程式 nardu-engine。</translation>
+        <translation>在 NARDU 旁邊和 PATH 中都找不到 NARDU 的引擎程式 nardu-engine。</translation>
     </message>
     <message>
         <source>Depth -</source>
-        <translation type="unfinished"></translation>
+        <translation>深度 -</translation>
     </message>
     <message>
         <source>Depth %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>深度 %1/%2</translation>
     </message>
     <message>
         <source>Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>深度 %1</translation>
     </message>
     <message>
         <source>%L1 kN/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 千節點/秒</translation>
     </message>
 </context>
 <context>
@@ -889,12 +889,13 @@ ICCS</translation>
     </message>
     <message>
         <source>A&amp;nalysis</source>
-        <translation type="unfinished"></translation>
+        <translation>分析(&amp;N)</translation>
     </message>
     <message>
         <source>Show or hide the engine&apos;s analysis of the position below the move list
 Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏著法列表下方引擎對局面的分析
+分析</translation>
     </message>
 </context>
 <context>
