@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <csignal>
+#include <ctime>
 
 #include "app/child_frame.h"
 #include "app_test_support.h"
@@ -28,6 +29,13 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
   timer.start();
   while (!done() && timer.elapsed() < timeoutMs) QTest::qWait(10);
   return done();
+}
+
+// The CPU time the calling thread has used, in milliseconds.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 bool ProcessRuns(qint64 pid) {
@@ -189,6 +197,27 @@ class AnalysisPaneTest : public CStartedAppTest {
     Play({{54, 45}});  // RED's edge pawn: BLACK to move
     QVERIFY(WaitFor([&] { return Pane()->Lines()->count() == lines; }));
     QVERIFY(ArrowsFitTheBoard());
+  }
+
+  // A measurement, not a check: the share of one core that the user-interface thread spends while the
+  // engine analyses (its info lines read, the pane rewritten at most ten times a second).
+  void UserInterfaceLoadWhileAnalysing() {
+    const QString engine = QString::fromLatin1(kFairyStockfish);
+    Play({{70, 67}, {7, 24}});
+    Frame()->GetActions().viewAnalysis->trigger();
+    for (const QString& program : {QString(), engine}) {
+      if (!program.isEmpty() && !QFileInfo::exists(program)) continue;
+      ChooseEngine(program);
+      QVERIFY(WaitFor([&] { return Pane()->Lines()->count() > 0; }));
+      QElapsedTimer wall;
+      wall.start();
+      const double before = ThreadCpuMs();
+      QTest::qWait(3000);
+      const double used = ThreadCpuMs() - before;
+      qInfo("%s: the user-interface thread used %.1f ms of CPU in %lld ms of analysis (%.2f%% of a core)",
+            program.isEmpty() ? "nardu-engine" : "fairy-stockfish, MultiPV 3", used, wall.elapsed(),
+            100.0 * used / static_cast<double>(wall.elapsed()));
+    }
   }
 
   // Hidden, the pane ends its engine; a closed window ends it too.
