@@ -2,9 +2,12 @@
 // size, and the move list to its right in a splitter.
 #pragma once
 
+#include <QPointer>
 #include <QSplitter>
 
 class CMoveListView;
+class CNARDUDoc;
+class CScoreGraph;
 class CNARDUView;
 class QScrollArea;
 
@@ -18,6 +21,8 @@ class CGamePane : public QSplitter {
 
   CNARDUView* View() const { return m_view; }
   CMoveListView* MoveList() const { return m_moveList; }
+  // The graph of a reviewed game's scores under the move list, shown when the game has scores.
+  CScoreGraph* ScoreGraph() const { return m_scoreGraph; }
   QScrollArea* BoardArea() const { return m_boardArea; }
 
   // Whether the move list is shown, for every game window (View > Move List).
@@ -36,4 +41,7 @@ class CGamePane : public QSplitter {
   CNARDUView* m_view;
   QScrollArea* m_boardArea;
   CMoveListView* m_moveList;
+  QSplitter* m_side;  // the move list above the score graph
+  CScoreGraph* m_scoreGraph;
+  QPointer<CNARDUDoc> m_scoredDocument;  // the document whose scores changes are followed
 };
