@@ -24,8 +24,11 @@ class CChildFrame : public CMDIChildWnd {
   CGamePane* Pane() const { return m_pane; }
   // The computer of this window's game; null for a view that is no board.
   CGameOpponent* Opponent() const { return m_opponent; }
+  // Where the window's faults are reported; null: nowhere.
+  CUserPrompts* Prompts() const { return m_prompts; }
 
  private:
   CGamePane* m_pane = nullptr;
   CGameOpponent* m_opponent = nullptr;
+  CUserPrompts* m_prompts = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "engines/engine_list.h"
 #include "engines/game_review.h"
 #include "framework/document_template.h"
+#include "framework/user_prompts.h"
 #include "view/board_view.h"
 
 namespace {
@@ -260,9 +260,12 @@ bool CGameMenu::ReviewGame(const CGoLimits& limits) {
   connect(m_review, &CGameReview::progress, this, [this](int done, int /*total*/) {
     if (m_reviewProgress != nullptr) m_reviewProgress->setValue(done);
   });
-  connect(m_review, &CGameReview::failed, this, [this, end](const QString& message) {
+  QPointer<CChildFrame> frame = m_frame->ActiveFrame();
+  connect(m_review, &CGameReview::failed, this, [this, end, frame](const QString& message) {
     end();
-    QMessageBox::warning(m_frame, tr("Analyse Game"), message);
+    const QString text = tr("The game could not be analysed: %1").arg(message);
+    m_frame->statusBar()->showMessage(text);
+    if (frame != nullptr && frame->Prompts() != nullptr) frame->Prompts()->ShowError(m_frame, text);
   });
   connect(m_review, &CGameReview::finished, this, [this, end, record](const std::vector<CMoveScore>& scores) {
     CNARDUDoc* reviewed = m_reviewed;
