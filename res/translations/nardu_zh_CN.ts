@@ -1385,11 +1385,11 @@ Cancel Preview</source>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished">红方</translation>
+        <translation>红方</translation>
     </message>
     <message>
         <source>BLACK</source>
-        <translation type="unfinished">黑方</translation>
+        <translation>黑方</translation>
     </message>
 </context>
 </TS>
