@@ -11,7 +11,7 @@
 
 CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CView* view,
                          CUserPrompts* prompts, QWidget* parent)
-    : CMDIChildWnd(docTemplate, document, view, parent) {
+    : CMDIChildWnd(docTemplate, document, view, parent), m_prompts(prompts) {
   setWindowIcon(DocumentIcon());
   if (view != nullptr && view->whatsThis().isEmpty()) {
     view->setWhatsThis(

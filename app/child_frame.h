@@ -27,9 +27,12 @@ class CChildFrame : public CMDIChildWnd {
   CGameOpponent* Opponent() const { return m_opponent; }
   // The analysis pane below the move list; null for a window without a board view.
   CAnalysisPane* Analysis() const { return m_analysis; }
+  // Where the window's faults are reported; null: nowhere.
+  CUserPrompts* Prompts() const { return m_prompts; }
 
  private:
   CGamePane* m_pane = nullptr;
   CGameOpponent* m_opponent = nullptr;
   CAnalysisPane* m_analysis = nullptr;
+  CUserPrompts* m_prompts = nullptr;
 };

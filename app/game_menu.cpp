@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <cstring>
 
@@ -10,8 +11,12 @@
 #include "app/game_opponent.h"
 #include "app/main_frame.h"
 #include "app/opponent_dialog.h"
+#include "app/review_dialog.h"
 #include "document/nardu_doc.h"
+#include "engines/engine_list.h"
+#include "engines/game_review.h"
 #include "framework/document_template.h"
+#include "framework/user_prompts.h"
 #include "view/board_view.h"
 
 namespace {
@@ -47,6 +52,8 @@ CGameMenu::CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate)
   a.resign = make(tr("Re&sign"), tr("Give up this game: it ends as lost"));
   a.opponent = make(tr("&Opponent and Level..."), tr("Choose the computer's engine and how strong it plays"));
   a.engines = make(tr("&Engines..."), tr("List the engines, add one, and set their options"));
+  a.analyseGame =
+      make(tr("&Analyse Game..."), tr("Search every position of the game and mark the moves that lost most"));
 
   connect(a.newAsRed, &QAction::triggered, this, [this] { NewGame(RED); });
   connect(a.newAsBlack, &QAction::triggered, this, [this] { NewGame(BLACK); });
@@ -57,6 +64,7 @@ CGameMenu::CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate)
   connect(a.resign, &QAction::triggered, this, &CGameMenu::Resign);
   connect(a.opponent, &QAction::triggered, this, &CGameMenu::ChooseOpponent);
   connect(a.engines, &QAction::triggered, this, &CGameMenu::EditEngines);
+  connect(a.analyseGame, &QAction::triggered, this, &CGameMenu::AnalyseGame);
 }
 
 QMenu* CGameMenu::MakeMenu(QWidget* parent) {
@@ -71,6 +79,8 @@ QMenu* CGameMenu::MakeMenu(QWidget* parent) {
   menu->addActions({a.hint, a.resign});
   menu->addSeparator();
   menu->addActions({a.opponent, a.engines});
+  menu->addSeparator();
+  menu->addAction(a.analyseGame);
   return menu;
 }
 
@@ -207,6 +217,76 @@ void CGameMenu::EditEngines() {
   dialog.exec();
 }
 
+void CGameMenu::AnalyseGame() {
+  if (GameOf(m_frame->ActiveFrame()) == nullptr || m_review != nullptr) return;
+  CReviewDialog dialog(m_frame);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ReviewGame(dialog.Limits());
+}
+
+CGameReview* CGameMenu::RunningReview() const {
+  return m_review;
+}
+
+bool CGameMenu::ReviewGame(const CGoLimits& limits) {
+  CNARDUDoc* document = GameOf(m_frame->ActiveFrame());
+  if (document == nullptr || m_review != nullptr) return false;
+  const QString program =
+      document->Setup().enginePath.isEmpty() ? NarduEnginePath() : document->Setup().enginePath;
+  const CGameRecord record = RecordOfGame(document->m_game);
+  m_review = new CGameReview(this);
+  m_reviewed = document;
+  m_reviewProgress = new QProgressDialog(tr("Analysing the game..."), tr("Cancel"), 0,
+                                         static_cast<int>(record.moves.size()) + 1, m_frame);
+  m_reviewProgress->setObjectName(QStringLiteral("reviewProgress"));
+  m_reviewProgress->setWindowTitle(tr("Analyse Game"));
+  m_reviewProgress->setWindowModality(Qt::WindowModal);
+  m_reviewProgress->setMinimumDuration(0);
+  m_reviewProgress->setValue(0);
+  auto end = [this] {
+    if (m_review != nullptr) {
+      m_review->Cancel();
+      m_review->deleteLater();
+      m_review = nullptr;
+    }
+    if (m_reviewProgress != nullptr) {
+      m_reviewProgress->disconnect(this);
+      m_reviewProgress->deleteLater();
+      m_reviewProgress = nullptr;
+    }
+    Update();
+  };
+  connect(m_reviewProgress, &QProgressDialog::canceled, this, end);
+  connect(m_review, &CGameReview::progress, this, [this](int done, int /*total*/) {
+    if (m_reviewProgress != nullptr) m_reviewProgress->setValue(done);
+  });
+  QPointer<CChildFrame> frame = m_frame->ActiveFrame();
+  connect(m_review, &CGameReview::failed, this, [this, end, frame](const QString& message) {
+    end();
+    const QString text = tr("The game could not be analysed: %1").arg(message);
+    m_frame->statusBar()->showMessage(text);
+    if (frame != nullptr && frame->Prompts() != nullptr) frame->Prompts()->ShowError(m_frame, text);
+  });
+  connect(m_review, &CGameReview::finished, this, [this, end, record](const std::vector<CMoveScore>& scores) {
+    CNARDUDoc* reviewed = m_reviewed;
+    end();
+    if (reviewed == nullptr) return;
+    // A game that went on meanwhile keeps what it has: the scores belong to other positions.
+    const CGameRecord now = RecordOfGame(reviewed->m_game);
+    if (now.moves.size() != record.moves.size()) return;
+    for (size_t i = 0; i < now.moves.size(); ++i) {
+      if (!(now.moves[i].move == record.moves[i].move)) return;
+    }
+    reviewed->SetPositionScores(scores);
+  });
+  if (!m_review->Start(record, program, limits)) {
+    end();
+    return false;
+  }
+  Update();
+  return true;
+}
+
 void CGameMenu::Watch(CChildFrame* frame) {
   if (frame == m_watched) return;
   for (const QMetaObject::Connection& connection : m_connections) disconnect(connection);
@@ -237,4 +317,5 @@ void CGameMenu::Update() {
   a.playFromHere->setEnabled(active);
   a.hint->setEnabled(active && frame->Opponent() != nullptr && frame->Opponent()->CanHint());
   a.resign->setEnabled(active && game->m_state != GAME_OVER);
+  a.analyseGame->setEnabled(active && m_review == nullptr);
 }

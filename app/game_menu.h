@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "engines/engine_connection.h"
 #include "engines/levels.h"
 
 class CChildFrame;
@@ -14,7 +15,9 @@ class CMainFrame;
 class CMultiDocTemplate;
 class CNARDUDoc;
 class CNARDUView;
+class CGameReview;
 class QAction;
+class QProgressDialog;
 class QMenu;
 
 class CGameMenu : public QObject {
@@ -31,6 +34,7 @@ class CGameMenu : public QObject {
     QAction* resign;
     QAction* opponent;
     QAction* engines;
+    QAction* analyseGame;
   };
 
   CGameMenu(CMainFrame* frame, CMultiDocTemplate* docTemplate);
@@ -56,6 +60,16 @@ class CGameMenu : public QObject {
   void ApplyOpponent(const COpponent& opponent);
   // The list of engines with their options.
   void EditEngines();
+  // Analyse Game: the dialog of the limit, then ReviewGame with it.
+  void AnalyseGame();
+  // Searches every position of the active game with the game's engine (nardu-engine when the computer
+  // is NARDU's own) under a progress dialog; the scores join the game when all are in and the game is
+  // still the one reviewed. Cancel leaves the game as it was. False when there is no game or a review
+  // runs already.
+  bool ReviewGame(const CGoLimits& limits);
+  // The review running, if any (for the tests); its progress dialog.
+  CGameReview* RunningReview() const;
+  QProgressDialog* ReviewProgress() const { return m_reviewProgress; }
 
   // Brings enabled and checked states in line with the active game.
   void Update();
@@ -67,5 +81,8 @@ class CGameMenu : public QObject {
   CMultiDocTemplate* m_template;
   Actions m_actions{};
   QPointer<CChildFrame> m_watched;
+  CGameReview* m_review = nullptr;
+  QPointer<CNARDUDoc> m_reviewed;
+  QProgressDialog* m_reviewProgress = nullptr;
   QList<QMetaObject::Connection> m_connections;
 };

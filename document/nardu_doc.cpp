@@ -262,6 +262,36 @@ QString CNARDUDoc::PgnText(Notation notation) const {
   return FromUtf8(pgn);
 }
 
+std::vector<std::optional<CMoveScore>> CNARDUDoc::MoveScores() const {
+  const CGameRecord record = RecordOfGame(m_game);
+  std::vector<std::optional<CMoveScore>> scores(record.moves.size());
+  for (size_t i = 0; i < record.moves.size() && i < m_recordMoves.size(); ++i) {
+    if (!(record.moves[i].move == m_recordMoves[i].move)) break;
+    scores[i] = ScoreInComment(m_recordMoves[i].comment);
+  }
+  return scores;
+}
+
+std::optional<CMoveScore> CNARDUDoc::StartScore() const {
+  return ScoreInComment(m_recordComment);
+}
+
+void CNARDUDoc::SetPositionScores(const std::vector<CMoveScore>& scores) {
+  const CGameRecord record = RecordOfGame(m_game);
+  if (scores.size() != record.moves.size() + 1) return;
+  // The comments the game still shares with the record read are kept; the rest of the game's moves
+  // join them.
+  std::vector<CRecordedMove> moves = record.moves;
+  for (size_t i = 0; i < moves.size() && i < m_recordMoves.size(); ++i) {
+    if (!(moves[i].move == m_recordMoves[i].move)) break;
+    moves[i].comment = m_recordMoves[i].comment;
+  }
+  m_recordComment = WithScore(m_recordComment, scores[0]);
+  for (size_t i = 0; i < moves.size(); ++i) moves[i].comment = WithScore(moves[i].comment, scores[i + 1]);
+  m_recordMoves = std::move(moves);
+  emit scoresChanged();
+}
+
 void CNARDUDoc::SetPgnNotation(Notation notation) {
   s_pgnNotation = notation;
 }

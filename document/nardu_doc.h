@@ -9,6 +9,7 @@
 
 #include "framework/document.h"
 #include "record/game_record.h"
+#include "record/move_score.h"
 #include "record/move_text.h"
 #include "rules/game.h"
 
@@ -70,6 +71,14 @@ class CNARDUDoc : public CDocument {
   bool LoadRecord(const CGameRecord& record, QString* error);
   // The game as one PGN game in a notation, with the tags of the record it was read from.
   QString PgnText(Notation notation) const;
+  // The analysis's scores of the positions after each move, kept as "[%eval …]" in the moves' comments
+  // so that PGN carries them: one per move of the game (none for a move without one). Setting them
+  // keeps the rest of each comment, and emits scoresChanged.
+  std::vector<std::optional<CMoveScore>> MoveScores() const;
+  // scores[0] is the start position's, scores[i] the one after move i: one more than the moves.
+  void SetPositionScores(const std::vector<CMoveScore>& scores);
+  // The start position's score, when the record's first comment has one.
+  std::optional<CMoveScore> StartScore() const;
   // Why a record was refused, in the user's language.
   static QString RecordRefusalText(const CRecordRefusal& refusal);
 
@@ -105,6 +114,7 @@ class CNARDUDoc : public CDocument {
   // The game changed: a new game, a game read, a move played or taken back.
   void gameChanged();
   void setupChanged();
+  void scoresChanged();
 
  private:
   void PostComputerMove();

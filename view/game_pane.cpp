@@ -7,6 +7,7 @@
 #include "view/board_view.h"
 #include "view/game_text.h"
 #include "view/move_list.h"
+#include "view/score_graph.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
       m_view(view),
       m_boardArea(new QScrollArea(this)),
       m_side(new QSplitter(Qt::Vertical, this)),
-      m_moveList(new CMoveListView(m_side)) {
+      m_moveList(new CMoveListView(m_side)),
+      m_scoreGraph(new CScoreGraph(m_side)) {
   setObjectName(QStringLiteral("gamePane"));
   setChildrenCollapsible(false);
   // Without a frame, the board stands where it would stand alone in the window.
@@ -31,11 +33,14 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
   m_side->setObjectName(QStringLiteral("sideColumn"));
   m_side->setChildrenCollapsible(false);
   m_side->addWidget(m_moveList);
+  m_side->addWidget(m_scoreGraph);
+  m_side->setStretchFactor(0, 1);
   addWidget(m_side);
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
 
   connect(m_moveList, &CMoveListView::shownCountRequested, view, &CNARDUView::ShowMoveCount);
+  connect(m_scoreGraph, &CScoreGraph::shownCountRequested, view, &CNARDUView::ShowMoveCount);
   connect(view, &CNARDUView::shownMoveChanged, this, [this](int count) {
     UpdateMoves();
     m_moveList->SetShownCount(count);
@@ -82,9 +87,25 @@ void CGamePane::ApplySettings() {
 
 void CGamePane::UpdateMoves() {
   if (m_view->GetDocument() == nullptr) return;
-  const CGame& game = m_view->GetDocument()->m_game;
+  CNARDUDoc* document = m_view->GetDocument();
+  if (document != m_scoredDocument) {
+    if (m_scoredDocument != nullptr) disconnect(m_scoredDocument, nullptr, this, nullptr);
+    m_scoredDocument = document;
+    connect(document, &CNARDUDoc::scoresChanged, this, &CGamePane::UpdateMoves);
+  }
+  const CGame& game = document->m_game;
   const CShownPosition start = CNARDUView::PositionAfter(game, 0);
-  m_moveList->SetMoves(MoveTextsOf(game, CurrentNotation()), start.side, FirstMoveNumberOf(game));
+  // A reviewed game's moves carry the mark of what they lost.
+  const std::vector<std::optional<CMoveScore>> scores = document->MoveScores();
+  const std::optional<CMoveScore> startScore = document->StartScore();
+  const std::vector<MoveMark> marks = MarksOf(startScore, scores, start.side);
+  QStringList texts = MoveTextsOf(game, CurrentNotation());
+  for (int i = 0; i < texts.size() && i < static_cast<int>(marks.size()); ++i)
+    texts[i] += QLatin1String(MarkText(marks[static_cast<size_t>(i)]));
+  m_moveList->SetMoves(texts, start.side, FirstMoveNumberOf(game));
+  m_scoreGraph->SetScores(startScore, scores, marks, start.side);
+  m_scoreGraph->setVisible(m_scoreGraph->HasScores());
+  UpdateSideColumn();
 }
 
 QSize CGamePane::sizeHint() const {

@@ -2,9 +2,12 @@
 // size, and the move list to its right in a splitter, with room below the list for more panes.
 #pragma once
 
+#include <QPointer>
 #include <QSplitter>
 
 class CMoveListView;
+class CNARDUDoc;
+class CScoreGraph;
 class CNARDUView;
 class QScrollArea;
 
@@ -18,6 +21,8 @@ class CGamePane : public QSplitter {
 
   CNARDUView* View() const { return m_view; }
   CMoveListView* MoveList() const { return m_moveList; }
+  // The graph of a reviewed game's scores under the move list, shown when the game has scores.
+  CScoreGraph* ScoreGraph() const { return m_scoreGraph; }
   QScrollArea* BoardArea() const { return m_boardArea; }
   // The column right of the board: the move list, then the panes added below it.
   QSplitter* SideColumn() const { return m_side; }
@@ -45,6 +50,8 @@ class CGamePane : public QSplitter {
 
   CNARDUView* m_view;
   QScrollArea* m_boardArea;
-  QSplitter* m_side;
+  QSplitter* m_side;  // the move list, the score graph, then the panes added below them
   CMoveListView* m_moveList;
+  CScoreGraph* m_scoreGraph;
+  QPointer<CNARDUDoc> m_scoredDocument;  // the document whose scores changes are followed
 };

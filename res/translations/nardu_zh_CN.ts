@@ -346,6 +346,30 @@
         <source>List the engines, add one, and set their options</source>
         <translation>列出引擎、添加引擎并设置其选项</translation>
     </message>
+    <message>
+        <source>&amp;Analyse Game...</source>
+        <translation>分析对局(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Search every position of the game and mark the moves that lost most</source>
+        <translation>搜索对局的每个局面，并标出失分最多的着法</translation>
+    </message>
+    <message>
+        <source>Analysing the game...</source>
+        <translation>正在分析对局...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>分析对局</translation>
+    </message>
+    <message>
+        <source>The game could not be analysed: %1</source>
+        <translation>无法分析对局：%1</translation>
+    </message>
 </context>
 <context>
     <name>CGameOpponent</name>
@@ -1325,6 +1349,25 @@ Cancel Preview</source>
     </message>
 </context>
 <context>
+    <name>CReviewDialog</name>
+    <message>
+        <source>&amp;Time per move (seconds):</source>
+        <translation>每步时间（秒）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>深度(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>分析对局</translation>
+    </message>
+    <message>
+        <source>Every position of the game is searched with this limit.</source>
+        <translation>对局的每个局面都按此限制搜索。</translation>
+    </message>
+</context>
+<context>
     <name>CSavedGameRefusal</name>
     <message>
         <source>the file is empty</source>
@@ -1405,6 +1448,25 @@ Cancel Preview</source>
     <message>
         <source>before move %1 (%2 to %3) %4</source>
         <translation>在第 %1 步（%2 到 %3）之前，%4</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreGraph</name>
+    <message>
+        <source>Score graph</source>
+        <translation>局势曲线</translation>
+    </message>
+    <message>
+        <source>%1: %2 inaccuracies, %3 mistakes, %4 blunders</source>
+        <translation>%1：%2 步欠佳，%3 步错着，%4 步败着</translation>
     </message>
     <message>
         <source>RED</source>

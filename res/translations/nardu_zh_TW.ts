@@ -346,6 +346,30 @@
         <source>List the engines, add one, and set their options</source>
         <translation>列出引擎、新增引擎並設定其選項</translation>
     </message>
+    <message>
+        <source>&amp;Analyse Game...</source>
+        <translation>分析對局(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Search every position of the game and mark the moves that lost most</source>
+        <translation>搜尋對局的每個局面，並標出失分最多的著法</translation>
+    </message>
+    <message>
+        <source>Analysing the game...</source>
+        <translation>正在分析對局...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>分析對局</translation>
+    </message>
+    <message>
+        <source>The game could not be analysed: %1</source>
+        <translation>無法分析對局：%1</translation>
+    </message>
 </context>
 <context>
     <name>CGameOpponent</name>
@@ -1325,6 +1349,25 @@ Cancel Preview</source>
     </message>
 </context>
 <context>
+    <name>CReviewDialog</name>
+    <message>
+        <source>&amp;Time per move (seconds):</source>
+        <translation>每步時間（秒）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>深度(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>分析對局</translation>
+    </message>
+    <message>
+        <source>Every position of the game is searched with this limit.</source>
+        <translation>對局的每個局面都按此限制搜尋。</translation>
+    </message>
+</context>
+<context>
     <name>CSavedGameRefusal</name>
     <message>
         <source>the file is empty</source>
@@ -1405,6 +1448,25 @@ Cancel Preview</source>
     <message>
         <source>before move %1 (%2 to %3) %4</source>
         <translation>在第 %1 步（%2 到 %3）之前，%4</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>黑方</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreGraph</name>
+    <message>
+        <source>Score graph</source>
+        <translation>局勢曲線</translation>
+    </message>
+    <message>
+        <source>%1: %2 inaccuracies, %3 mistakes, %4 blunders</source>
+        <translation>%1：%2 步欠佳，%3 步錯著，%4 步敗著</translation>
     </message>
     <message>
         <source>RED</source>

@@ -1,0 +1,51 @@
+// The review of a whole game: every position of it, from the start to the last move, searched in turn by
+// one engine with the same limit, each search's last score taken from RED's side. The engine runs as a
+// process of its own, so the event loop goes on throughout; progress() follows every position, then
+// finished() with one score per position, or failed() once. Cancel() ends the engine and nothing follows.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engines/engine_connection.h"
+#include "record/game_record.h"
+#include "record/move_score.h"
+
+class CGameReview : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CGameReview(QObject* parent = nullptr);
+  ~CGameReview() override;
+
+  // Starts the review of the record's positions with the program; false when the record does not replay.
+  bool Start(const CGameRecord& record, const QString& program, const CGoLimits& limits);
+  void Cancel();
+  bool IsRunning() const { return m_engine != nullptr; }
+  // The positions the review searches: one more than the moves.
+  int PositionCount() const { return static_cast<int>(m_record.moves.size()) + 1; }
+
+  // An engine's score, from the side to move's view, as RED's.
+  static CMoveScore RedScore(const CEngineInfo& info, int sideToMove);
+
+ signals:
+  void progress(int done, int total);
+  // scores[0] is the start position's, scores[i] the one after move i.
+  void finished(const std::vector<CMoveScore>& scores);
+  void failed(const QString& message);
+
+ private:
+  void Next();
+  void OnBestMove();
+  void End();
+
+  CGameRecord m_record;
+  CGoLimits m_limits;
+  CEngineConnection* m_engine = nullptr;
+  std::unique_ptr<CGame> m_game;
+  std::vector<CMoveScore> m_scores;
+  std::optional<CMoveScore> m_last;
+};
