@@ -366,14 +366,16 @@ void CAnalysisPane::Refresh() {
   for (qsizetype i = 0; i < m_found.size(); ++i) {
     const CEngineInfo& found = m_found[i];
     if (found.pv.isEmpty()) continue;
-    const QString text = ScoreText(found, m_side) + QStringLiteral("  ") + MovesText(found.pv, kShownMoves);
+    const QString moves = MovesText(found.pv, kShownMoves);
+    const QString text = ScoreText(found, m_side) + QStringLiteral("  ") + moves;
     if (rows < m_lines->count()) {
       if (m_lines->item(rows)->text() != text) m_lines->item(rows)->setText(text);
     } else {
       m_lines->addItem(text);
     }
     ++rows;
-    arrows << found.pv.first();
+    // A line whose first move does not replay here gets no arrow.
+    if (!moves.isEmpty()) arrows << found.pv.first();
   }
   while (m_lines->count() > rows) delete m_lines->takeItem(m_lines->count() - 1);
   if (m_view != nullptr) m_view->SetAnalysisArrows(arrows);

@@ -115,7 +115,11 @@ void CEngineConnection::Go(const CGameLine& line, const CGoLimits& limits) {
   }
   if (limits.depth > 0) go += QStringLiteral(" depth %1").arg(limits.depth);
   if (limits.nodes > 0) go += QStringLiteral(" nodes %1").arg(limits.nodes);
-  if (limits.movetimeMs <= 0 && limits.depth <= 0 && limits.nodes <= 0) go += QStringLiteral(" infinite");
+  if (limits.movetimeMs <= 0 && limits.depth <= 0 && limits.nodes <= 0) {
+    // UCCI names a search without end by its depth.
+    go +=
+        m_protocol == EngineProtocol::kUcci ? QStringLiteral(" depth infinite") : QStringLiteral(" infinite");
+  }
   Send(go);
   m_state = State::kThinking;
   m_wait = Wait::kMove;
