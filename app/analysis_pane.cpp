@@ -94,6 +94,10 @@ CAnalysisPane::CAnalysisPane(CNARDUView* view, QWidget* parent)
   connect(m_start, &QPushButton::clicked, this, [this] { SetRunning(!m_running); });
   connect(m_copy, &QPushButton::clicked, this, [this] { CopyLine(qMax(0, m_lines->currentRow())); });
   connect(m_engineChoice, &QComboBox::activated, this, &CAnalysisPane::OnEngineChosen);
+  // A click on a line shows its first moves on the board; a click beside the lines, back to every line's
+  // first move.
+  m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(m_lines, &QListWidget::itemSelectionChanged, this, &CAnalysisPane::UpdateArrows);
   if (view != nullptr) connect(view, &CNARDUView::shownMoveChanged, this, &CAnalysisPane::OnPositionChanged);
   ClearLines();
   UpdateButton();
@@ -361,7 +365,6 @@ void CAnalysisPane::Refresh() {
   }
   if (!m_found.isEmpty() && m_found[0].hasScore) m_score->setText(ScoreText(m_found[0], m_side));
   if (m_npsFound >= 0) m_speed->setText(tr("%L1 kN/s").arg(m_npsFound / 1000));
-  QList<Move> arrows;
   int rows = 0;
   for (qsizetype i = 0; i < m_found.size(); ++i) {
     const CEngineInfo& found = m_found[i];
@@ -374,9 +377,37 @@ void CAnalysisPane::Refresh() {
       m_lines->addItem(text);
     }
     ++rows;
-    // A line whose first move does not replay here gets no arrow.
-    if (!moves.isEmpty()) arrows << found.pv.first();
   }
   while (m_lines->count() > rows) delete m_lines->takeItem(m_lines->count() - 1);
-  if (m_view != nullptr) m_view->SetAnalysisArrows(arrows);
+  UpdateArrows();
+}
+
+QList<Move> CAnalysisPane::LineMoves(int row) const {
+  for (const CEngineInfo& found : m_found) {
+    if (found.pv.isEmpty()) continue;
+    if (row-- != 0) continue;
+    CGameRecord record;
+    record.startFen = m_fen.toStdString();
+    for (const Move move : found.pv) record.moves.push_back(CRecordedMove{move, {}});
+    const size_t playable = MoveTexts(record, Notation::COORDINATES).size();
+    return found.pv.mid(0, static_cast<qsizetype>(playable));
+  }
+  return {};
+}
+
+void CAnalysisPane::UpdateArrows() {
+  if (m_view == nullptr) return;
+  QList<Move> arrows;
+  const int selected =
+      m_lines->currentItem() != nullptr && m_lines->currentItem()->isSelected() ? m_lines->currentRow() : -1;
+  if (selected >= 0) {
+    arrows = LineMoves(selected).mid(0, kPreviewMoves);
+  } else {
+    for (int row = 0; row < m_lines->count(); ++row) {
+      // A line whose first move does not replay here gets no arrow.
+      const QList<Move> moves = LineMoves(row);
+      if (!moves.isEmpty()) arrows << moves.first();
+    }
+  }
+  m_view->SetAnalysisArrows(arrows);
 }

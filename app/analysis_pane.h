@@ -28,6 +28,8 @@ class CAnalysisPane : public QWidget {
   static constexpr int kMaxLines = 3;
   // The moves of a line written in the list; a copied line has all of them.
   static constexpr int kShownMoves = 12;
+  // The moves of the selected line drawn on the board as its preview.
+  static constexpr int kPreviewMoves = 4;
 
   explicit CAnalysisPane(CNARDUView* view, QWidget* parent = nullptr);
   // Ends the engine.
@@ -50,6 +52,8 @@ class CAnalysisPane : public QWidget {
   static QString ScoreText(const CEngineInfo& info, int sideToMove);
   // The text of line `row` (from 0) with every move, numbered in the chosen notation; empty for none.
   QString LineText(int row) const;
+  // The moves of line `row` that replay in the shown position.
+  QList<Move> LineMoves(int row) const;
   // Puts that line's text on the clipboard.
   void CopyLine(int row);
 
@@ -78,6 +82,8 @@ class CAnalysisPane : public QWidget {
   // moves (-1: all).
   QString MovesText(const QList<Move>& moves, int limit) const;
   void UpdateButton();
+  // The board's arrows: the selected line's first moves, else the first move of every line.
+  void UpdateArrows();
 
   QPointer<CNARDUView> m_view;
   CEngineConnection* m_engine = nullptr;

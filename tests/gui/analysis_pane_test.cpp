@@ -185,6 +185,19 @@ class AnalysisPaneTest : public CStartedAppTest {
     QVERIFY2(copied.contains(QRegularExpression(QStringLiteral("^[-+≥≤M0-9.]+ 1\\.\\.\\. \\S+ 2\\. \\S"))),
              qPrintable(copied));
 
+    // A line chosen in the list: its first moves on the board, each from the side whose turn it is then.
+    QTest::mouseClick(Pane()->Lines()->viewport(), Qt::LeftButton, {},
+                      Pane()->Lines()->visualItemRect(Pane()->Lines()->item(0)).center());
+    QVERIFY(Pane()->Lines()->item(0)->isSelected());
+    const QList<Move> preview = View()->AnalysisArrows();
+    QVERIFY(preview.size() >= 2 && preview.size() <= CAnalysisPane::kPreviewMoves);
+    QCOMPARE(preview, Pane()->LineMoves(0).mid(0, preview.size()));
+    const CShownPosition shown = View()->ShownPosition();
+    QCOMPARE(shown.color[preview[0].from], shown.side);
+    QCOMPARE(shown.color[preview[1].from], 1 - shown.side);
+    Pane()->Lines()->clearSelection();
+    QVERIFY(ArrowsFitTheBoard());
+
     // Stop holds the figures; Start searches again.
     Pane()->StartButton()->click();
     QVERIFY(!Pane()->IsRunning());
