@@ -61,9 +61,10 @@ CAnalysisPane::CAnalysisPane(CNARDUView* view, QWidget* parent)
   m_lines->setWordWrap(true);
   m_lines->setTextElideMode(Qt::ElideRight);
   for (QLabel* label : {m_depth, m_score, m_speed}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  m_score->setAccessibleName(tr("Score"));
-  m_depth->setAccessibleName(tr("Depth"));
-  m_speed->setAccessibleName(tr("Speed"));
+  // A screen reader reads the figure itself, and what it is from the description.
+  m_score->setAccessibleDescription(tr("Score"));
+  m_depth->setAccessibleDescription(tr("Depth"));
+  m_speed->setAccessibleDescription(tr("Speed"));
 
   // NARDU's own engine first, then the configured ones.
   m_engineChoice->addItem(tr("NARDU"), QString());

@@ -3,6 +3,7 @@
 // copied line, and the engine ended when the pane is hidden or the window closes.
 #include "app/analysis_pane.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -176,6 +177,15 @@ class AnalysisPaneTest : public CStartedAppTest {
     QVERIFY(Pane()->SpeedLabel()->text().endsWith(QLatin1String("kN/s")));
     View()->ShowMoveCount(1);
     QVERIFY(WaitFor([&] { return Pane()->Lines()->count() == lines; }));
+    // The figures and lines are text that the accessibility bus hands to screen readers.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Pane()->Lines());
+    QVERIFY(list != nullptr && list->childCount() == lines);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), Pane()->Lines()->item(0)->text());
+    for (QLabel* label : {Pane()->ScoreLabel(), Pane()->DepthLabel(), Pane()->SpeedLabel()}) {
+      QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(label);
+      QVERIFY(figure != nullptr && !label->text().isEmpty());
+      QCOMPARE(figure->text(QAccessible::Name), label->text());
+    }
 
     // The copied line: RED's score, then the numbered moves in the chosen notation from the shown
     // position (BLACK's first move after RED's first).
