@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "app/analysis_pane.h"
 #include "app/game_opponent.h"
 #include "app/shell_registration.h"
 #include "framework/view.h"
@@ -20,6 +21,9 @@ CChildFrame::CChildFrame(CMultiDocTemplate* docTemplate, CDocument* document, CV
     // The board and, to its right, the move list.
     m_pane = new CGamePane(board);
     setWidget(m_pane);
+    m_analysis = new CAnalysisPane(board);
+    m_pane->AddBelowMoveList(m_analysis);
+    m_analysis->ApplySettings();
     // Restored from maximised, the window shows the board at its natural size beside the move list.
     resize(sizeHint());
     if (board->GetDocument() != nullptr) m_opponent = new CGameOpponent(board, prompts, this);

@@ -4,6 +4,7 @@
 
 #include "framework/mdi_child_frame.h"
 
+class CAnalysisPane;
 class CGamePane;
 class CGameOpponent;
 class CUserPrompts;
@@ -26,9 +27,12 @@ class CChildFrame : public CMDIChildWnd {
   CGameOpponent* Opponent() const { return m_opponent; }
   // Where the window's faults are reported; null: nowhere.
   CUserPrompts* Prompts() const { return m_prompts; }
+  // The analysis pane below the move list; null for a window without a board view.
+  CAnalysisPane* Analysis() const { return m_analysis; }
 
  private:
   CGamePane* m_pane = nullptr;
   CGameOpponent* m_opponent = nullptr;
   CUserPrompts* m_prompts = nullptr;
+  CAnalysisPane* m_analysis = nullptr;
 };

@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "app/analysis_pane.h"
 #include "app/child_frame.h"
 #include "app/game_menu.h"
 #include "app/help.h"
@@ -244,6 +245,15 @@ void CMainFrame::CreateActions() {
     QSettings().setValue(QString::fromLatin1(kMarksKey), on);
     ApplyViewSettings();
   });
+  a.viewAnalysis =
+      MakeAction(tr("A&nalysis"),
+                 tr("Show or hide the engine's analysis of the position below the move list\nAnalysis"));
+  a.viewAnalysis->setCheckable(true);
+  a.viewAnalysis->setChecked(CAnalysisPane::PaneShown());
+  connect(a.viewAnalysis, &QAction::toggled, this, [this](bool on) {
+    CAnalysisPane::SetPaneShown(on);
+    ApplyViewSettings();
+  });
   auto* notations = new QActionGroup(this);
   const struct {
     QAction** action;
@@ -431,7 +441,7 @@ void CMainFrame::CreateMenus() {
     menu->addActions({a.viewToolbar, a.viewStatusBar});
     if (withGame) {
       menu->addSeparator();
-      menu->addActions({a.viewMoveList, a.viewMarks});
+      menu->addActions({a.viewMoveList, a.viewMarks, a.viewAnalysis});
       menu->addSeparator();
       menu->addActions({a.viewNotationChinese, a.viewNotationWxf, a.viewNotationIccs});
     }
@@ -583,6 +593,8 @@ void CMainFrame::ApplyViewSettings() {
   for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
     if (auto* frame = qobject_cast<CChildFrame*>(window); frame != nullptr && frame->Pane() != nullptr)
       frame->Pane()->ApplySettings();
+    if (auto* frame = qobject_cast<CChildFrame*>(window); frame != nullptr && frame->Analysis() != nullptr)
+      frame->Analysis()->ApplySettings();
   }
   if (auto* board = qobject_cast<CNARDUView*>(ActiveView())) ShowStateText(board->StateText());
 }

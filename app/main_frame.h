@@ -49,6 +49,7 @@ class CMainFrame : public QMainWindow {
     QAction* viewStatusBar;
     QAction* viewMoveList;
     QAction* viewMarks;
+    QAction* viewAnalysis;
     QAction* viewNotationChinese;
     QAction* viewNotationWxf;
     QAction* viewNotationIccs;

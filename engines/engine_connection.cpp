@@ -97,8 +97,12 @@ void CEngineConnection::NewGame() {
 }
 
 void CEngineConnection::Go(const CGame& game, const CGoLimits& limits) {
+  Go(GameLineOf(game), limits);
+}
+
+void CEngineConnection::Go(const CGameLine& line, const CGoLimits& limits) {
   if (m_state != State::kReady) return;
-  Send(PositionCommand(GameLineOf(game), m_protocol));
+  Send(PositionCommand(line, m_protocol));
   QString go = QStringLiteral("go");
   if (m_protocol == EngineProtocol::kUcci) {
     // UCCI has no time for one move: a clock of that time for one move does the same.
@@ -115,7 +119,11 @@ void CEngineConnection::Go(const CGame& game, const CGoLimits& limits) {
   Send(go);
   m_state = State::kThinking;
   m_wait = Wait::kMove;
-  m_timer.start(limits.movetimeMs > 0 ? limits.movetimeMs + m_timeouts.stopMs : m_timeouts.searchMs);
+  if (limits.unwatched && limits.movetimeMs <= 0 && limits.depth <= 0 && limits.nodes <= 0) {
+    m_timer.stop();
+  } else {
+    m_timer.start(limits.movetimeMs > 0 ? limits.movetimeMs + m_timeouts.stopMs : m_timeouts.searchMs);
+  }
 }
 
 void CEngineConnection::Stop() {

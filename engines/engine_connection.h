@@ -21,6 +21,8 @@ struct CGoLimits {
   int movetimeMs = 0;
   int depth = 0;
   qint64 nodes = 0;
+  // An analysis without limits runs until Stop: no watch ends it.
+  bool unwatched = false;
 };
 
 // How long an engine may take before it counts as not answering.
@@ -59,6 +61,8 @@ class CEngineConnection : public QObject {
   void NewGame();
   // Sends the game's position and starts a search of it; bestMove() or failed() follows.
   void Go(const CGame& game, const CGoLimits& limits);
+  // The same from a line of moves: a position that need not be the game's last.
+  void Go(const CGameLine& line, const CGoLimits& limits);
   // Ends a running search early; its best move still comes.
   void Stop();
   // Ends the engine: quit, then the process is ended if it does not go within a moment.

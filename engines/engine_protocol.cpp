@@ -125,6 +125,20 @@ std::optional<CEngineInfo> ParseInfoLine(const QString& line, int rankBase) {
         const int value = kind.toInt(&ok);
         if (ok) info.hasScore = true, info.score = value, any = true;
       }
+    } else if (word == QLatin1String("seldepth") && hasNext) {
+      bool ok = false;
+      const int seldepth = words[++i].toInt(&ok);
+      if (ok) info.seldepth = seldepth;
+    } else if (word == QLatin1String("multipv") && hasNext) {
+      bool ok = false;
+      const int multipv = words[++i].toInt(&ok);
+      if (ok && multipv >= 1) info.multipv = multipv;
+    } else if (word == QLatin1String("lowerbound")) {
+      info.bound = CEngineInfo::Bound::kLower;
+    } else if (word == QLatin1String("upperbound")) {
+      info.bound = CEngineInfo::Bound::kUpper;
+    } else if (word == QLatin1String("nps") && hasNext) {
+      info.nps = words[++i].toLongLong();
     } else if (word == QLatin1String("nodes") && hasNext) {
       info.nodes = words[++i].toLongLong();
     } else if (word == QLatin1String("time") && hasNext) {

@@ -47,11 +47,18 @@ std::optional<CEngineOption> ParseOptionLine(const QString& line);
 
 // What an `info` line says about the search, in board squares.
 struct CEngineInfo {
+  // A score that only bounds the true one: the search failed high or low on it.
+  enum class Bound { kExact, kLower, kUpper };
+
   int depth = -1;
+  int seldepth = -1;
+  int multipv = 1;  // which of the engine's best lines this is, from 1
   bool hasScore = false;
   bool mate = false;  // score is moves to mate (negative: being mated)
   int score = 0;      // centipawns, or moves to mate, from the side to move's view
+  Bound bound = Bound::kExact;
   qint64 nodes = -1;
+  qint64 nps = -1;
   qint64 timeMs = -1;
   QList<Move> pv;
 };

@@ -311,21 +311,35 @@ void CNARDUView::SetHint(Move move) {
   update();
 }
 
-// A thick arrow between the centres of the two cells, over the pieces.
+void CNARDUView::SetAnalysisArrows(const QList<Move>& moves) {
+  if (moves == m_analysisArrows) return;
+  m_analysisArrows = moves;
+  update();
+}
+
+// The analysis's arrows in blue, each later line fainter and thinner; the hint in green over them.
 void CNARDUView::DrawHint(QPainter& dc) {
-  if (m_hint.from < 0 || m_hint.from >= kSquareCount || m_hint.to < 0 || m_hint.to >= kSquareCount) return;
-  const QPointF from = QRectF(theBoardRenderer.GetSquareRect(DisplaySquare(m_hint.from))).center();
-  const QPointF to = QRectF(theBoardRenderer.GetSquareRect(DisplaySquare(m_hint.to))).center();
+  for (qsizetype i = m_analysisArrows.size() - 1; i >= 0; --i) {
+    const int fade = static_cast<int>(std::min<qsizetype>(i, 2));
+    DrawArrow(dc, m_analysisArrows[i], QColor(0, 70, 200, 200 - 55 * fade), 5 - 1.2 * fade);
+  }
+  DrawArrow(dc, m_hint, QColor(0, 160, 0, 190), 4);
+}
+
+// A thick arrow between the centres of the two cells, over the pieces.
+void CNARDUView::DrawArrow(QPainter& dc, Move move, const QColor& colour, qreal width) {
+  if (move.from < 0 || move.from >= kSquareCount || move.to < 0 || move.to >= kSquareCount) return;
+  const QPointF from = QRectF(theBoardRenderer.GetSquareRect(DisplaySquare(move.from))).center();
+  const QPointF to = QRectF(theBoardRenderer.GetSquareRect(DisplaySquare(move.to))).center();
   const QLineF line(from, to);
   if (line.length() < 1) return;
   dc.save();
   dc.setRenderHint(QPainter::Antialiasing);
-  const QColor colour(0, 160, 0, 190);
-  dc.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
+  dc.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
   const QLineF shaft(from, line.pointAt(1 - 10 / line.length()));
   dc.drawLine(shaft);
   QLineF wing(to, from);
-  wing.setLength(14);
+  wing.setLength(10 + width);
   QPolygonF head;
   head << to;
   wing.setAngle(line.angle() + 180 + 25);

@@ -2,6 +2,7 @@
 // computer's reply, takes moves back and prints the board.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -100,6 +101,10 @@ class CNARDUView : public CView {
   // takes it away.
   void SetHint(Move move);
   Move Hint() const { return m_hint; }
+  // The first moves of the analysis's lines, drawn as arrows under the hint's, the first the strongest;
+  // an empty list takes them away. They stay until the analysis replaces them.
+  void SetAnalysisArrows(const QList<Move>& moves);
+  const QList<Move>& AnalysisArrows() const { return m_analysisArrows; }
 
   // With the computer elsewhere (an engine process), ID_COMPUTER_MOVE asks for the move through
   // computerMoveRequested() and the board stays usable while it is chosen; the answer comes back through
@@ -141,6 +146,7 @@ class CNARDUView : public CView {
   // The square drawn at a board square's place: itself, or the point turned half round when flipped.
   int16_t DisplaySquare(int16_t square) const;
   void DrawHint(QPainter& dc);
+  void DrawArrow(QPainter& dc, Move move, const QColor& colour, qreal width);
   void SetWaiting(bool waiting);
   // After every change of the game: the marks move, the shown move follows, the state text is renewed.
   void OnGameChanged();
@@ -154,6 +160,7 @@ class CNARDUView : public CView {
   int16_t m_selectedSquare = -1;
   bool m_flipped = false;
   Move m_hint = kNoMove;
+  QList<Move> m_analysisArrows;
   bool m_computerElsewhere = false;
   bool m_waitingForComputer = false;
   bool m_computerMovePosted = false;

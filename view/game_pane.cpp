@@ -1,5 +1,6 @@
 #include "view/game_pane.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -18,8 +19,8 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent),
       m_view(view),
       m_boardArea(new QScrollArea(this)),
-      m_moveList(new CMoveListView),
-      m_side(new QSplitter(Qt::Vertical)),
+      m_side(new QSplitter(Qt::Vertical, this)),
+      m_moveList(new CMoveListView(m_side)),
       m_scoreGraph(new CScoreGraph) {
   setObjectName(QStringLiteral("gamePane"));
   setChildrenCollapsible(false);
@@ -29,13 +30,13 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
   m_boardArea->setWidget(view);
   m_boardArea->setFocusProxy(view);
   addWidget(m_boardArea);
+  m_side->setObjectName(QStringLiteral("sideColumn"));
   m_side->setChildrenCollapsible(false);
   m_side->addWidget(m_moveList);
-  m_side->addWidget(m_scoreGraph);
-  m_side->setStretchFactor(0, 1);
   addWidget(m_side);
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
+  AddBelowMoveList(m_scoreGraph);
 
   connect(m_moveList, &CMoveListView::shownCountRequested, view, &CNARDUView::ShowMoveCount);
   connect(m_scoreGraph, &CScoreGraph::shownCountRequested, view, &CNARDUView::ShowMoveCount);
@@ -57,8 +58,27 @@ void CGamePane::SetMoveListShown(bool shown) {
   s_moveListShown = shown;
 }
 
+void CGamePane::AddBelowMoveList(QWidget* pane) {
+  m_side->addWidget(pane);
+  m_side->setStretchFactor(m_side->count() - 1, 0);
+  pane->installEventFilter(this);
+  UpdateSideColumn();
+}
+
+bool CGamePane::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) UpdateSideColumn();
+  return QSplitter::eventFilter(watched, event);
+}
+
+void CGamePane::UpdateSideColumn() {
+  bool any = false;
+  for (int i = 0; i < m_side->count(); ++i) any = any || !m_side->widget(i)->isHidden();
+  m_side->setVisible(any);
+}
+
 void CGamePane::ApplySettings() {
   m_moveList->setVisible(s_moveListShown);
+  UpdateSideColumn();
   UpdateMoves();
   m_moveList->SetShownCount(m_view->ShownMoveCount());
   m_view->update();
@@ -84,11 +104,10 @@ void CGamePane::UpdateMoves() {
   m_moveList->SetMoves(texts, start.side, FirstMoveNumberOf(game));
   m_scoreGraph->SetScores(startScore, scores, marks, start.side);
   m_scoreGraph->setVisible(m_scoreGraph->HasScores());
-  m_side->setVisible(s_moveListShown || m_scoreGraph->HasScores());
 }
 
 QSize CGamePane::sizeHint() const {
   QSize board = m_view->sizeHint();
-  if (!m_side->isVisible() && !s_moveListShown) return board;
+  if (m_side->isHidden()) return board;
   return QSize(board.width() + handleWidth() + m_moveList->sizeHint().width(), board.height());
 }

@@ -1,5 +1,5 @@
 // What a game window holds: the board, scrolling when the window is smaller than the board's natural
-// size, and the move list to its right in a splitter.
+// size, and the move list to its right in a splitter, with room below the list for more panes.
 #pragma once
 
 #include <QPointer>
@@ -24,6 +24,11 @@ class CGamePane : public QSplitter {
   // The graph of a reviewed game's scores under the move list, shown when the game has scores.
   CScoreGraph* ScoreGraph() const { return m_scoreGraph; }
   QScrollArea* BoardArea() const { return m_boardArea; }
+  // The column right of the board: the move list, then the panes added below it.
+  QSplitter* SideColumn() const { return m_side; }
+  // Puts a pane below the move list (and whatever was added before it); the pane shows and hides
+  // itself, and the column is shown while any of its panes is.
+  void AddBelowMoveList(QWidget* pane);
 
   // Whether the move list is shown, for every game window (View > Move List).
   static bool MoveListShown();
@@ -37,11 +42,16 @@ class CGamePane : public QSplitter {
   // The board at its natural size beside the move list.
   QSize sizeHint() const override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void UpdateSideColumn();
+
   CNARDUView* m_view;
   QScrollArea* m_boardArea;
+  QSplitter* m_side;
   CMoveListView* m_moveList;
-  QSplitter* m_side;  // the move list above the score graph
   CScoreGraph* m_scoreGraph;
   QPointer<CNARDUDoc> m_scoredDocument;  // the document whose scores changes are followed
 };

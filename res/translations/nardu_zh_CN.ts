@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisPane</name>
+    <message>
+        <source>&amp;Copy Line</source>
+        <translation>复制着法线(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Analysis engine</source>
+        <translation>分析引擎</translation>
+    </message>
+    <message>
+        <source>Copy the selected line as text in the chosen notation</source>
+        <translation>以所选记法把选中的着法线复制为文本</translation>
+    </message>
+    <message>
+        <source>Engine lines</source>
+        <translation>引擎着法线</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>NARDU</source>
+        <translation>NARDU</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Stop the analysis</source>
+        <translation>停止分析</translation>
+    </message>
+    <message>
+        <source>Analyse the position on the board</source>
+        <translation>分析棋盘上的局面</translation>
+    </message>
+    <message>
+        <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
+        <translation>在 NARDU 旁边和 PATH 中都找不到 NARDU 的引擎程序 nardu-engine。</translation>
+    </message>
+    <message>
+        <source>Depth -</source>
+        <translation>深度 -</translation>
+    </message>
+    <message>
+        <source>Depth %1/%2</source>
+        <translation>深度 %1/%2</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>深度 %1</translation>
+    </message>
+    <message>
+        <source>%L1 kN/s</source>
+        <translation>%L1 千节点/秒</translation>
+    </message>
+</context>
+<context>
     <name>CChildFrame</name>
     <message>
         <source>The board of this game. Click one of your pieces, then the point it should go to.</source>
@@ -835,6 +910,16 @@ WXF</translation>
 ICCS</source>
         <translation>用 ICCS 坐标记录着法
 ICCS</translation>
+    </message>
+    <message>
+        <source>A&amp;nalysis</source>
+        <translation>分析(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show or hide the engine&apos;s analysis of the position below the move list
+Analysis</source>
+        <translation>显示或隐藏着法列表下方引擎对局面的分析
+分析</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisPane</name>
+    <message>
+        <source>&amp;Copy Line</source>
+        <translation>複製著法線(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Analysis engine</source>
+        <translation>分析引擎</translation>
+    </message>
+    <message>
+        <source>Copy the selected line as text in the chosen notation</source>
+        <translation>以所選記法把選中的著法線複製為文字</translation>
+    </message>
+    <message>
+        <source>Engine lines</source>
+        <translation>引擎著法線</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分數</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>NARDU</source>
+        <translation>NARDU</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Stop the analysis</source>
+        <translation>停止分析</translation>
+    </message>
+    <message>
+        <source>Analyse the position on the board</source>
+        <translation>分析棋盤上的局面</translation>
+    </message>
+    <message>
+        <source>NARDU&apos;s engine program nardu-engine was not found beside NARDU or on the PATH.</source>
+        <translation>在 NARDU 旁邊和 PATH 中都找不到 NARDU 的引擎程式 nardu-engine。</translation>
+    </message>
+    <message>
+        <source>Depth -</source>
+        <translation>深度 -</translation>
+    </message>
+    <message>
+        <source>Depth %1/%2</source>
+        <translation>深度 %1/%2</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>深度 %1</translation>
+    </message>
+    <message>
+        <source>%L1 kN/s</source>
+        <translation>%L1 千節點/秒</translation>
+    </message>
+</context>
+<context>
     <name>CChildFrame</name>
     <message>
         <source>The board of this game. Click one of your pieces, then the point it should go to.</source>
@@ -835,6 +910,16 @@ WXF</translation>
 ICCS</source>
         <translation>用 ICCS 座標記錄著法
 ICCS</translation>
+    </message>
+    <message>
+        <source>A&amp;nalysis</source>
+        <translation>分析(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show or hide the engine&apos;s analysis of the position below the move list
+Analysis</source>
+        <translation>顯示或隱藏著法列表下方引擎對局面的分析
+分析</translation>
     </message>
 </context>
 <context>

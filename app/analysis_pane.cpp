@@ -1,0 +1,380 @@
+#include "app/analysis_pane.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "engines/engine_connection.h"
+#include "engines/engine_list.h"
+#include "record/game_record.h"
+#include "view/board_view.h"
+#include "view/game_text.h"
+
+namespace {
+
+bool s_paneShown = false;
+
+constexpr char kEngineKey[] = "Analysis/Engine";
+// A UCCI engine's mate score: this less the distance in plies.
+constexpr int kUcciMate = 30000;
+constexpr int kUcciMateBound = 29000;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CAnalysisPane::CAnalysisPane(CNARDUView* view, QWidget* parent)
+    : QWidget(parent),
+      m_view(view),
+      m_engineChoice(new QComboBox(this)),
+      m_start(new QPushButton(this)),
+      m_copy(new QPushButton(tr("&Copy Line"), this)),
+      m_depth(new QLabel(this)),
+      m_score(new QLabel(this)),
+      m_speed(new QLabel(this)),
+      m_message(new QLabel(this)),
+      m_lines(new QListWidget(this)) {
+  setObjectName(QStringLiteral("analysisPane"));
+  setAccessibleName(tr("Analysis"));
+  m_engineChoice->setObjectName(QStringLiteral("analysisEngine"));
+  m_engineChoice->setAccessibleName(tr("Analysis engine"));
+  m_start->setObjectName(QStringLiteral("analysisStart"));
+  m_copy->setObjectName(QStringLiteral("analysisCopy"));
+  m_copy->setToolTip(tr("Copy the selected line as text in the chosen notation"));
+  m_depth->setObjectName(QStringLiteral("analysisDepth"));
+  m_score->setObjectName(QStringLiteral("analysisScore"));
+  m_speed->setObjectName(QStringLiteral("analysisSpeed"));
+  m_message->setObjectName(QStringLiteral("analysisMessage"));
+  m_message->setWordWrap(true);
+  m_message->hide();
+  m_lines->setObjectName(QStringLiteral("analysisLines"));
+  m_lines->setAccessibleName(tr("Engine lines"));
+  m_lines->setWordWrap(true);
+  m_lines->setTextElideMode(Qt::ElideRight);
+  for (QLabel* label : {m_depth, m_score, m_speed}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_score->setAccessibleName(tr("Score"));
+  m_depth->setAccessibleName(tr("Depth"));
+  m_speed->setAccessibleName(tr("Speed"));
+
+  // NARDU's own engine first, then the configured ones.
+  m_engineChoice->addItem(tr("NARDU"), QString());
+  for (const CEngineEntry& entry : LoadEngineList()) {
+    m_engineChoice->addItem(entry.name.isEmpty() ? QFileInfo(entry.path).fileName() : entry.name, entry.path);
+  }
+  const int chosen = m_engineChoice->findData(QSettings().value(QString::fromLatin1(kEngineKey)).toString());
+  m_engineChoice->setCurrentIndex(chosen >= 0 ? chosen : 0);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(m_engineChoice, 1);
+  buttons->addWidget(m_start);
+  buttons->addWidget(m_copy);
+  auto* figures = new QHBoxLayout;
+  figures->addWidget(m_score);
+  figures->addWidget(m_depth);
+  figures->addWidget(m_speed);
+  figures->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addLayout(buttons);
+  layout->addLayout(figures);
+  layout->addWidget(m_message);
+  layout->addWidget(m_lines, 1);
+
+  m_refresh.setInterval(100);
+  connect(&m_refresh, &QTimer::timeout, this, &CAnalysisPane::Refresh);
+  connect(m_start, &QPushButton::clicked, this, [this] { SetRunning(!m_running); });
+  connect(m_copy, &QPushButton::clicked, this, [this] { CopyLine(qMax(0, m_lines->currentRow())); });
+  connect(m_engineChoice, &QComboBox::activated, this, &CAnalysisPane::OnEngineChosen);
+  if (view != nullptr) connect(view, &CNARDUView::shownMoveChanged, this, &CAnalysisPane::OnPositionChanged);
+  ClearLines();
+  UpdateButton();
+  setVisible(false);
+}
+
+CAnalysisPane::~CAnalysisPane() {
+  m_refresh.stop();
+  EndEngine();
+}
+
+bool CAnalysisPane::PaneShown() {
+  return s_paneShown;
+}
+
+void CAnalysisPane::SetPaneShown(bool shown) {
+  s_paneShown = shown;
+}
+
+void CAnalysisPane::ApplySettings() {
+  const bool wasHidden = isHidden();
+  if (s_paneShown == wasHidden) setVisible(s_paneShown);
+  if (s_paneShown) {
+    OnPositionChanged();
+    // The notation may have changed: the lines are written again.
+    m_dirty = true;
+    Refresh();
+    // Shown, the pane analyses at once; Stop holds it until Start.
+    if (wasHidden) SetRunning(true);
+  } else if (!wasHidden || m_engine != nullptr) {
+    SetRunning(false);
+    EndEngine();
+  }
+}
+
+void CAnalysisPane::SetRunning(bool running) {
+  m_running = running;
+  UpdateButton();
+  if (running) {
+    m_message->hide();
+    if (m_engine == nullptr) StartEngine();
+    GoIfWanted();
+  } else {
+    StopSearch();
+  }
+}
+
+void CAnalysisPane::UpdateButton() {
+  m_start->setText(m_running ? tr("&Stop") : tr("&Start"));
+  m_start->setToolTip(m_running ? tr("Stop the analysis") : tr("Analyse the position on the board"));
+}
+
+void CAnalysisPane::OnEngineChosen() {
+  QSettings().setValue(QString::fromLatin1(kEngineKey), m_engineChoice->currentData().toString());
+  EndEngine();
+  ClearLines();
+  if (m_running) SetRunning(true);
+}
+
+void CAnalysisPane::StartEngine() {
+  const QString chosen = m_engineChoice->currentData().toString();
+  const QString program = chosen.isEmpty() ? NarduEnginePath() : chosen;
+  if (program.isEmpty()) {
+    OnFailed(tr("NARDU's engine program nardu-engine was not found beside NARDU or on the PATH."));
+    return;
+  }
+  QMap<QString, QString> options;
+  EngineProtocol protocol = EngineProtocol::kUnknown;
+  const QList<CEngineEntry> engines = LoadEngineList();
+  if (const CEngineEntry* entry = FindEngine(engines, program)) {
+    options = entry->options;
+    protocol = entry->protocol;
+  }
+  // Several lines where the engine offers them; an option it does not offer is not sent.
+  options[QStringLiteral("MultiPV")] = QString::number(kMaxLines);
+  options.remove(QStringLiteral("UCI_LimitStrength"));
+  m_engine = new CEngineConnection(this);
+  connect(m_engine, &CEngineConnection::ready, this, &CAnalysisPane::GoIfWanted);
+  connect(m_engine, &CEngineConnection::info, this, &CAnalysisPane::OnInfo);
+  connect(m_engine, &CEngineConnection::bestMove, this, &CAnalysisPane::OnBestMove);
+  connect(m_engine, &CEngineConnection::failed, this, &CAnalysisPane::OnFailed);
+  m_searching = false;
+  m_stale = false;
+  m_engine->Start(program, protocol, options);
+}
+
+void CAnalysisPane::EndEngine() {
+  m_searching = false;
+  m_stale = false;
+  if (m_engine == nullptr) return;
+  CEngineConnection* engine = m_engine;
+  m_engine = nullptr;
+  engine->disconnect(this);
+  engine->Quit();
+  engine->deleteLater();
+  if (m_view != nullptr) m_view->SetAnalysisArrows({});
+}
+
+void CAnalysisPane::OnPositionChanged() {
+  if (m_view == nullptr || m_view->GetDocument() == nullptr) return;
+  const CGame& game = m_view->GetDocument()->m_game;
+  const int count = m_view->ShownMoveCount();
+  CGameLine line = GameLineOf(game);
+  line.moves = line.moves.mid(0, count);
+  if (m_hasLine && line.startFen == m_line.startFen && line.moves == m_line.moves) return;
+  m_line = line;
+  m_hasLine = true;
+  const CShownPosition shown = m_view->ShownPosition();
+  m_side = shown.side;
+  m_fen = PositionFen(shown);
+  m_moveNumber = RecordOfGame(game).MoveNumberOfPly(count);
+  ClearLines();
+  if (m_searching) {
+    // The engine's lines are of the position left until it has answered the stop.
+    if (!m_stale && m_engine != nullptr) m_engine->Stop();
+    m_stale = true;
+  } else {
+    GoIfWanted();
+  }
+}
+
+void CAnalysisPane::GoIfWanted() {
+  if (!m_running || !m_hasLine || isHidden() || m_engine == nullptr || !m_engine->IsReady() || m_searching)
+    return;
+  CGoLimits limits;
+  limits.unwatched = true;
+  m_engine->Go(m_line, limits);
+  if (!m_engine->IsThinking()) return;
+  m_searching = true;
+  m_stale = false;
+  m_refresh.start();
+}
+
+void CAnalysisPane::StopSearch() {
+  m_refresh.stop();
+  if (m_searching && !m_stale && m_engine != nullptr) m_engine->Stop();
+  if (m_searching) m_stale = true;
+  if (m_dirty) Refresh();
+}
+
+void CAnalysisPane::OnInfo(const CEngineInfo& info) {
+  if (!m_searching || m_stale) return;
+  if (info.depth >= 0) m_depthFound = info.depth;
+  if (info.seldepth >= 0) m_seldepthFound = info.seldepth;
+  if (info.nps >= 0) {
+    m_npsFound = info.nps;
+  } else if (info.nodes >= 0 && info.timeMs > 0) {
+    m_npsFound = info.nodes * 1000 / info.timeMs;
+  }
+  if (info.hasScore && !info.pv.isEmpty() && info.multipv <= kMaxLines) {
+    while (m_found.size() < info.multipv) m_found << CEngineInfo{};
+    CEngineInfo line = info;
+    if (m_engine != nullptr && m_engine->Protocol() == EngineProtocol::kUcci && !line.mate &&
+        qAbs(line.score) >= kUcciMateBound) {
+      // UCCI writes a mate as the mate score less its distance in plies.
+      const int plies = kUcciMate - qAbs(line.score);
+      line.mate = true;
+      line.score = (line.score > 0 ? 1 : -1) * ((plies + 1) / 2);
+    }
+    m_found[info.multipv - 1] = line;
+  }
+  m_dirty = true;
+}
+
+void CAnalysisPane::OnBestMove() {
+  const bool restart = m_stale && m_running;
+  m_searching = false;
+  m_stale = false;
+  if (m_dirty) Refresh();
+  m_refresh.stop();
+  // A search stopped for another position starts again on it; one that ended by itself stays ended.
+  if (restart) GoIfWanted();
+}
+
+void CAnalysisPane::OnFailed(const QString& message) {
+  m_message->setText(message);
+  m_message->show();
+  EndEngine();
+  m_running = false;
+  m_refresh.stop();
+  UpdateButton();
+}
+
+void CAnalysisPane::ClearLines() {
+  m_found.clear();
+  m_depthFound = -1;
+  m_seldepthFound = -1;
+  m_npsFound = -1;
+  m_dirty = false;
+  m_depth->setText(tr("Depth -"));
+  m_score->setText(QStringLiteral("-"));
+  m_speed->setText(QString());
+  m_lines->clear();
+  if (m_view != nullptr) m_view->SetAnalysisArrows({});
+}
+
+QString CAnalysisPane::ScoreText(const CEngineInfo& info, int sideToMove) {
+  if (!info.hasScore) return QString();
+  const bool red = sideToMove == RED;
+  QString text;
+  if (info.mate) {
+    // mate 0: the side to move has no move and has lost.
+    const bool moverWins = info.score > 0;
+    const bool redWins = moverWins == red;
+    text = (redWins ? QStringLiteral("M") : QStringLiteral("-M")) + QString::number(qAbs(info.score));
+  } else {
+    const int score = red ? info.score : -info.score;
+    text = QString::asprintf("%+.2f", score / 100.0);
+    if (score == 0) text = QStringLiteral("0.00");
+  }
+  if (info.bound != CEngineInfo::Bound::kExact) {
+    // A bound of the mover's score bounds RED's the other way round when BLACK moves.
+    const bool lower = (info.bound == CEngineInfo::Bound::kLower) == red;
+    text = (lower ? QStringLiteral("≥") : QStringLiteral("≤")) + text;
+  }
+  return text;
+}
+
+QString CAnalysisPane::MovesText(const QList<Move>& moves, int limit) const {
+  CGameRecord record;
+  record.startFen = m_fen.toStdString();
+  for (const Move move : moves) record.moves.push_back(CRecordedMove{move, {}});
+  // The texts stop at a move that does not replay: the rest of such a line is not shown.
+  const std::vector<std::string> texts = MoveTexts(record, RecordNotation(CurrentNotation()));
+  QStringList words;
+  int number = m_moveNumber;
+  bool redMoves = m_side == RED;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (limit >= 0 && static_cast<int>(i) >= limit) {
+      words << QStringLiteral("…");
+      break;
+    }
+    if (redMoves) {
+      words << QStringLiteral("%1.").arg(number);
+    } else if (i == 0) {
+      words << QStringLiteral("%1...").arg(number);
+    }
+    words << FromUtf8(texts[i]);
+    if (!redMoves) ++number;
+    redMoves = !redMoves;
+  }
+  return words.join(QLatin1Char(' '));
+}
+
+QString CAnalysisPane::LineText(int row) const {
+  // The rows are the lines that have moves, in the engine's order.
+  for (const CEngineInfo& found : m_found) {
+    if (found.pv.isEmpty()) continue;
+    if (row-- == 0) return ScoreText(found, m_side) + QLatin1Char(' ') + MovesText(found.pv, -1);
+  }
+  return QString();
+}
+
+void CAnalysisPane::CopyLine(int row) {
+  const QString text = LineText(row);
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void CAnalysisPane::Refresh() {
+  if (!m_dirty) return;
+  m_dirty = false;
+  if (m_depthFound >= 0) {
+    m_depth->setText(m_seldepthFound >= 0 ? tr("Depth %1/%2").arg(m_depthFound).arg(m_seldepthFound)
+                                          : tr("Depth %1").arg(m_depthFound));
+  }
+  if (!m_found.isEmpty() && m_found[0].hasScore) m_score->setText(ScoreText(m_found[0], m_side));
+  if (m_npsFound >= 0) m_speed->setText(tr("%L1 kN/s").arg(m_npsFound / 1000));
+  QList<Move> arrows;
+  int rows = 0;
+  for (qsizetype i = 0; i < m_found.size(); ++i) {
+    const CEngineInfo& found = m_found[i];
+    if (found.pv.isEmpty()) continue;
+    const QString text = ScoreText(found, m_side) + QStringLiteral("  ") + MovesText(found.pv, kShownMoves);
+    if (rows < m_lines->count()) {
+      if (m_lines->item(rows)->text() != text) m_lines->item(rows)->setText(text);
+    } else {
+      m_lines->addItem(text);
+    }
+    ++rows;
+    arrows << found.pv.first();
+  }
+  while (m_lines->count() > rows) delete m_lines->takeItem(m_lines->count() - 1);
+  if (m_view != nullptr) m_view->SetAnalysisArrows(arrows);
+}

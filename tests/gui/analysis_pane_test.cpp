@@ -1,0 +1,269 @@
+// The analysis pane: engines' info lines read into the figures it shows, the pane following the board
+// with real engines (nardu-engine, fairy-stockfish) without lines of a position the board has left, the
+// copied line, and the engine ended when the pane is hidden or the window closes.
+#include "app/analysis_pane.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <csignal>
+#include <ctime>
+
+#include "app/child_frame.h"
+#include "app_test_support.h"
+#include "engines/engine_connection.h"
+#include "engines/engine_list.h"
+#include "view/board_view.h"
+#include "view/game_text.h"
+
+namespace {
+
+constexpr char kFairyStockfish[] = "/usr/games/fairy-stockfish";
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < timeoutMs) QTest::qWait(10);
+  return done();
+}
+
+// The CPU time the calling thread has used, in milliseconds.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+bool ProcessRuns(qint64 pid) {
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+}  // namespace
+
+class AnalysisPaneTest : public CStartedAppTest {
+  Q_OBJECT
+
+  CMainFrame* Frame() const { return m_app->MainFrame(); }
+  CChildFrame* ActiveFrame() const { return Frame()->ActiveFrame(); }
+  CAnalysisPane* Pane() const { return ActiveFrame()->Analysis(); }
+  CNARDUView* View() const { return qobject_cast<CNARDUView*>(Frame()->ActiveView()); }
+  CNARDUDoc* Active() const { return Game(Frame()->ActiveDocument()); }
+
+  void Play(std::initializer_list<Move> moves) {
+    for (const Move move : moves) {
+      QCOMPARE(Active()->m_game.PlayTurn(move.from, move.to, GAME_HUMAN_TURN), TURN_PLAYED);
+      Active()->NotifyGameChanged();
+    }
+  }
+
+  void ChooseEngine(const QString& path) {
+    QComboBox* choice = Pane()->EngineChoice();
+    const int index = choice->findData(path);
+    QVERIFY2(index >= 0, qPrintable(path));
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+  }
+
+  // Every arrow, and the first move of every line, starts at a piece of the side to move in the
+  // position the board shows: no line of another position is on screen.
+  bool ArrowsFitTheBoard() const {
+    const CShownPosition shown = View()->ShownPosition();
+    for (const Move move : View()->AnalysisArrows()) {
+      if (move.from < 0 || move.from >= kSquareCount || shown.color[move.from] != shown.side) return false;
+    }
+    return View()->AnalysisArrows().size() == Pane()->Lines()->count();
+  }
+
+ private slots:
+  void initTestCase() {
+    CStartedAppTest::initTestCase();
+    SetNarduEnginePath(QStringLiteral(NARDU_ENGINE_PROGRAM));
+    CEngineTimeouts timeouts;
+    timeouts.searchMs = 3000;  // an analysis must outlive the watch of a search with limits
+    CEngineConnection::SetDefaultTimeouts(timeouts);
+  }
+
+  void cleanup() {
+    CAnalysisPane::SetPaneShown(false);
+    CStartedAppTest::cleanup();
+  }
+
+  // Real lines of both engines: what the pane shows from them, RED's score whichever side moves.
+  void InfoLinesIntoFigures() {
+    struct Case {
+      const char* line;
+      int rankBase;
+      int side;
+      int depth, seldepth, multipv;
+      qint64 nps;
+      const char* score;
+      int pvLength;
+    };
+    const Case cases[] = {
+        // nardu-engine, RED to move, and BLACK to move (RED's score is the other way round)
+        {"info depth 3 seldepth 8 score cp 4 nodes 1919 nps 1710338 time 1 pv b0c2 b9c7 h0g2", 0, RED, 3, 8,
+         1, 1710338, "+0.04", 3},
+        {"info depth 2 seldepth 4 score cp -14 nodes 267 nps 725543 time 0 pv b0c2 b9c7", 0, BLACK, 2, 4, 1,
+         725543, "+0.14", 2},
+        {"info depth 1 score cp 0 nodes 37 nps 2846153 time 0 pv a3a4", 0, RED, 1, -1, 1, 2846153, "0.00", 1},
+        {"info depth 9 seldepth 9 score mate 3 nodes 900 nps 90000 time 10 pv e1e2", 0, BLACK, 9, 9, 1, 90000,
+         "-M3", 1},
+        // fairy-stockfish, ranks 1-10, MultiPV, mates both ways, bounds
+        {"info depth 8 seldepth 10 multipv 3 score cp 12 nodes 29015 nps 247991 tbhits 0 time 117 pv h8g8 "
+         "b1c3 b10c8 c4c5 g10e8 c3d5 h10f9 h1g3 g8g4",
+         1, BLACK, 8, 10, 3, 247991, "-0.12", 9},
+        {"info depth 3 seldepth 4 multipv 1 score mate 2 nodes 29 nps 14500 tbhits 0 time 2 pv d1e1 d10d9 "
+         "e2d2",
+         1, RED, 3, 4, 1, 14500, "M2", 3},
+        {"info depth 1 seldepth 1 multipv 1 score mate -1 nodes 4 nps 4000 tbhits 0 time 1 pv e10f10 e8f8", 1,
+         BLACK, 1, 1, 1, 4000, "M1", 2},
+        {"info depth 20 seldepth 25 multipv 1 score cp 35 lowerbound nodes 1000 nps 500 time 2 pv h3e3", 1,
+         RED, 20, 25, 1, 500, "≥+0.35", 1},
+        {"info depth 20 seldepth 25 multipv 1 score cp 35 upperbound nodes 1000 nps 500 time 2 pv h3e3", 1,
+         BLACK, 20, 25, 1, 500, "≥-0.35", 1},
+        // a line that goes on past the board's moves: read up to the first word that is no move
+        {"info depth 4 seldepth 6 multipv 2 score cp -50 nodes 10 nps 10 time 1 pv h2e2 h9g7 zz b0c2", 0, RED,
+         4, 6, 2, 10, "-0.50", 2},
+    };
+    for (const Case& c : cases) {
+      const std::optional<CEngineInfo> info = ParseInfoLine(QString::fromUtf8(c.line), c.rankBase);
+      QVERIFY2(info, c.line);
+      QCOMPARE(info->depth, c.depth);
+      QCOMPARE(info->seldepth, c.seldepth);
+      QCOMPARE(info->multipv, c.multipv);
+      QCOMPARE(info->nps, c.nps);
+      QCOMPARE(info->pv.size(), c.pvLength);
+      QCOMPARE(CAnalysisPane::ScoreText(*info, c.side), QString::fromUtf8(c.score));
+    }
+  }
+
+  // The pane follows the board back and forth; whatever it shows belongs to the shown position.
+  void FollowsBrowsingWithoutStaleLines_data() {
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("nardu-engine") << QString() << 1;
+    QTest::newRow("fairy-stockfish") << QString::fromLatin1(kFairyStockfish) << 3;
+  }
+  void FollowsBrowsingWithoutStaleLines() {
+    QFETCH(QString, engine);
+    QFETCH(int, lines);
+    if (!engine.isEmpty() && !QFileInfo::exists(engine)) QSKIP("fairy-stockfish is not installed");
+    Play({{70, 67}, {7, 24}});  // h2e2 h9g7: RED to move; one move back, BLACK is
+    QVERIFY(Pane()->isHidden());
+    Frame()->GetActions().viewAnalysis->trigger();
+    QVERIFY(!Pane()->isHidden());
+    if (!engine.isEmpty()) ChooseEngine(engine);
+    QVERIFY(Pane()->IsRunning());
+    QVERIFY(WaitFor([&] { return Pane()->Lines()->count() == lines; }));
+
+    for (int round = 0; round < 4; ++round) {
+      View()->ShowMoveCount(round % 2 == 0 ? 1 : 2);
+      QVERIFY(ArrowsFitTheBoard());
+      QElapsedTimer watch;
+      watch.start();
+      while (watch.elapsed() < 700) {
+        QTest::qWait(5);
+        QVERIFY2(ArrowsFitTheBoard(), qPrintable(Pane()->Lines()->count() > 0 ? Pane()->LineText(0) : ""));
+      }
+      QVERIFY(WaitFor([&] { return Pane()->Lines()->count() == lines; }));
+      QVERIFY(ArrowsFitTheBoard());
+    }
+    QVERIFY(Pane()->DepthLabel()->text().contains(QRegularExpression(QStringLiteral("Depth \\d+"))));
+    QVERIFY(Pane()->SpeedLabel()->text().endsWith(QLatin1String("kN/s")));
+    View()->ShowMoveCount(1);
+    QVERIFY(WaitFor([&] { return Pane()->Lines()->count() == lines; }));
+
+    // The copied line: RED's score, then the numbered moves in the chosen notation from the shown
+    // position (BLACK's first move after RED's first).
+    Pane()->CopyLine(0);
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, Pane()->LineText(0));
+    QVERIFY2(copied.contains(QRegularExpression(QStringLiteral("^[-+≥≤M0-9.]+ 1\\.\\.\\. \\S+ 2\\. \\S"))),
+             qPrintable(copied));
+
+    // Stop holds the figures; Start searches again.
+    Pane()->StartButton()->click();
+    QVERIFY(!Pane()->IsRunning());
+    QVERIFY(WaitFor([&] { return Pane()->Engine()->IsReady(); }));
+    Pane()->StartButton()->click();
+    QVERIFY(WaitFor([&] { return Pane()->Engine()->IsThinking(); }));
+
+    // Played on: the lines follow the new position.
+    View()->ShowMoveCount(2);
+    Play({{54, 45}});  // RED's edge pawn: BLACK to move
+    QVERIFY(WaitFor([&] { return Pane()->Lines()->count() == lines; }));
+    QVERIFY(ArrowsFitTheBoard());
+  }
+
+  // A measurement, not a check: the share of one core that the user-interface thread spends while the
+  // engine analyses (its info lines read, the pane rewritten at most ten times a second).
+  void UserInterfaceLoadWhileAnalysing() {
+    const QString engine = QString::fromLatin1(kFairyStockfish);
+    Play({{70, 67}, {7, 24}});
+    Frame()->GetActions().viewAnalysis->trigger();
+    for (const QString& program : {QString(), engine}) {
+      if (!program.isEmpty() && !QFileInfo::exists(program)) continue;
+      ChooseEngine(program);
+      QVERIFY(WaitFor([&] { return Pane()->Lines()->count() > 0; }));
+      QElapsedTimer wall;
+      wall.start();
+      const double before = ThreadCpuMs();
+      QTest::qWait(3000);
+      const double used = ThreadCpuMs() - before;
+      qInfo("%s: the user-interface thread used %.1f ms of CPU in %lld ms of analysis (%.2f%% of a core)",
+            program.isEmpty() ? "nardu-engine" : "fairy-stockfish, MultiPV 3", used, wall.elapsed(),
+            100.0 * used / static_cast<double>(wall.elapsed()));
+    }
+  }
+
+  // Hidden, the pane ends its engine; a closed window ends it too.
+  void EngineEndsWhenHiddenAndOnClose() {
+    QAction* toggle = Frame()->GetActions().viewAnalysis;
+    toggle->trigger();
+    QVERIFY(WaitFor([&] { return Pane()->Engine() != nullptr && Pane()->Engine()->IsThinking(); }));
+    qint64 pid = Pane()->Engine()->ProcessId();
+    QVERIFY(ProcessRuns(pid));
+    toggle->trigger();
+    QVERIFY(Pane()->isHidden());
+    QVERIFY(Pane()->Engine() == nullptr);
+    QVERIFY(View()->AnalysisArrows().isEmpty());
+    QVERIFY(WaitFor([&] { return !ProcessRuns(pid); }, 3000));
+
+    toggle->trigger();
+    QVERIFY(WaitFor([&] { return Pane()->Engine() != nullptr && Pane()->Engine()->IsThinking(); }));
+    pid = Pane()->Engine()->ProcessId();
+    QVERIFY(ProcessRuns(pid));
+    m_app->DocTemplate()->CloseAllDocuments();
+    QVERIFY(WaitFor([&] { return !ProcessRuns(pid); }, 3000));
+  }
+
+  // An engine that dies while it analyses is reported in the pane, and the game is untouched.
+  void DyingEngineIsReported() {
+    qputenv("NARDU_FAKE_BEHAVIOUR", "crash-at");
+    qputenv("NARDU_FAKE_AT", "1");
+    CEngineEntry fake;
+    fake.path = QStringLiteral(NARDU_FAKE_ENGINE);
+    fake.name = QStringLiteral("fake");
+    QList<CEngineEntry> engines = LoadEngineList();
+    engines << fake;
+    SaveEngineList(engines);
+    m_app->DocTemplate()->CloseAllDocuments();
+    Frame()->GetActions().fileNew->trigger();
+    Play({{70, 67}});
+    Frame()->GetActions().viewAnalysis->trigger();
+    ChooseEngine(fake.path);
+    QVERIFY(WaitFor([&] { return !Pane()->MessageLabel()->isHidden(); }));
+    QVERIFY(Pane()->MessageLabel()->text().contains(QLatin1String("Fake Engine")));
+    QVERIFY(!Pane()->IsRunning());
+    QCOMPARE(Active()->m_game.m_moveCount, 1);
+    qunsetenv("NARDU_FAKE_BEHAVIOUR");
+    qunsetenv("NARDU_FAKE_AT");
+  }
+};
+
+QTEST_MAIN(AnalysisPaneTest)
+#include "analysis_pane_test.moc"
