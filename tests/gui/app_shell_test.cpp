@@ -65,11 +65,14 @@ const QString kViewWithGame =
 // Between Edit and View (after File without a game window); the commands of a game are off without one.
 const QString kGameWithoutGame =
     "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [off] [ ] | &Take Back Move [off] | "
-    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level... | &Engines...";
+    "&Play from Here [off] | - | &Hint [off] | Re&sign [off] | - | &Opponent and Level... | &Engines... | - "
+    "| "
+    "&Analyse Game... [off]";
 QString GameMenu(bool takeBack) {
   return QStringLiteral(
              "&Game: New Game as &RED | New Game as &BLACK | - | &Flip Board [ ] | &Take Back Move%1 | "
-             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level... | &Engines...")
+             "&Play from Here | - | &Hint | Re&sign | - | &Opponent and Level... | &Engines... | - | "
+             "&Analyse Game...")
       .arg(takeBack ? "" : " [off]");
 }
 const QString kWindow = "&Window: &New Window | &Cascade | &Tile | &Arrange Icons";
