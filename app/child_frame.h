@@ -25,14 +25,14 @@ class CChildFrame : public CMDIChildWnd {
   CGamePane* Pane() const { return m_pane; }
   // The computer of this window's game; null for a view that is no board.
   CGameOpponent* Opponent() const { return m_opponent; }
-  // The analysis pane below the move list; null for a window without a board view.
-  CAnalysisPane* Analysis() const { return m_analysis; }
   // Where the window's faults are reported; null: nowhere.
   CUserPrompts* Prompts() const { return m_prompts; }
+  // The analysis pane below the move list; null for a window without a board view.
+  CAnalysisPane* Analysis() const { return m_analysis; }
 
  private:
   CGamePane* m_pane = nullptr;
   CGameOpponent* m_opponent = nullptr;
-  CAnalysisPane* m_analysis = nullptr;
   CUserPrompts* m_prompts = nullptr;
+  CAnalysisPane* m_analysis = nullptr;
 };

@@ -21,7 +21,7 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
       m_boardArea(new QScrollArea(this)),
       m_side(new QSplitter(Qt::Vertical, this)),
       m_moveList(new CMoveListView(m_side)),
-      m_scoreGraph(new CScoreGraph(m_side)) {
+      m_scoreGraph(new CScoreGraph) {
   setObjectName(QStringLiteral("gamePane"));
   setChildrenCollapsible(false);
   // Without a frame, the board stands where it would stand alone in the window.
@@ -33,11 +33,10 @@ CGamePane::CGamePane(CNARDUView* view, QWidget* parent)
   m_side->setObjectName(QStringLiteral("sideColumn"));
   m_side->setChildrenCollapsible(false);
   m_side->addWidget(m_moveList);
-  m_side->addWidget(m_scoreGraph);
-  m_side->setStretchFactor(0, 1);
   addWidget(m_side);
   setStretchFactor(0, 1);
   setStretchFactor(1, 0);
+  AddBelowMoveList(m_scoreGraph);
 
   connect(m_moveList, &CMoveListView::shownCountRequested, view, &CNARDUView::ShowMoveCount);
   connect(m_scoreGraph, &CScoreGraph::shownCountRequested, view, &CNARDUView::ShowMoveCount);
@@ -105,7 +104,6 @@ void CGamePane::UpdateMoves() {
   m_moveList->SetMoves(texts, start.side, FirstMoveNumberOf(game));
   m_scoreGraph->SetScores(startScore, scores, marks, start.side);
   m_scoreGraph->setVisible(m_scoreGraph->HasScores());
-  UpdateSideColumn();
 }
 
 QSize CGamePane::sizeHint() const {

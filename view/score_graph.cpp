@@ -24,13 +24,9 @@ std::vector<MoveMark> MarksOf(const std::optional<CMoveScore>& start,
 CScoreGraph::CScoreGraph(QWidget* parent)
     : QWidget(parent),
       m_counts(new QLabel(this)),
-      m_chartView(new QChartView(this)),
+      m_chartView(nullptr),
       m_series(new QLineSeries) {
   setObjectName(QStringLiteral("scoreGraph"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(m_counts);
-  layout->addWidget(m_chartView, 1);
   m_counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* chart = new QChart;
@@ -47,7 +43,12 @@ CScoreGraph::CScoreGraph(QWidget* parent)
   chart->addAxis(y, Qt::AlignLeft);
   m_series->attachAxis(x);
   m_series->attachAxis(y);
-  m_chartView->setChart(chart);
+  // Made with its chart: a chart set later leaves the view's own first chart to be deleted by hand.
+  m_chartView = new QChartView(chart, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_counts);
+  layout->addWidget(m_chartView, 1);
   m_chartView->setRenderHint(QPainter::Antialiasing);
   m_chartView->setMinimumHeight(120);
   m_chartView->setAccessibleName(tr("Score graph"));
