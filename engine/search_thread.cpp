@@ -13,6 +13,9 @@ using Clock = std::chrono::steady_clock;
 // Below this depth go perft counts with the rules' own perft, which cannot be stopped: at most three
 // plies, a fraction of a second.
 constexpr int kPerftStoppableDepth = 4;
+// The evaluation counts a pawn as 10 to 15 of its units; clients read a score as hundredths of a pawn,
+// and compare it with other engines', so the Modern search reports ten times its own units.
+constexpr int kCentipawnsPerUnit = 10;
 
 }  // namespace
 
@@ -182,11 +185,11 @@ void CSearchThread::ReportModern(const SearchInfo& info) {
     if (info.depth > 0) line << " seldepth " << info.selDepth;
     // UCCI has no mate form: its clients read a score near the mate score as a mate.
     if (ucci) {
-      line << " score " << info.score;
+      line << " score " << (info.IsMate() ? info.score : info.score * kCentipawnsPerUnit);
     } else if (info.IsMate()) {
       line << " score mate " << info.MateMoves();
     } else {
-      line << " score cp " << info.score;
+      line << " score cp " << info.score * kCentipawnsPerUnit;
     }
   }
   if (info.depth > 0) {
