@@ -1,7 +1,6 @@
 #include "app/game_opponent.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
@@ -230,14 +229,9 @@ void CGameOpponent::RequestHint() {
   if (m_opponent.IsClassic()) {
     // NARDU's own move for the human's side, found as the computer finds its own.
     CGame& game = m_document->m_game;
-    SearchLimits limits;
-    limits.showBusy = [](bool busy) {
-      if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-      else
-        QGuiApplication::restoreOverrideCursor();
-    };
-    game.Think(kSearchDepth, true, {}, &limits);
+    const SearchLimits limits = CNARDUView::WaitCursorLimits();
+    constexpr bool kWithBook = true;
+    game.Think(kSearchDepth, kWithBook, {}, &limits);
     ShowHint(game.m_bestMove);
     return;
   }

@@ -419,7 +419,11 @@ void CNARDUView::OnComputerMove() {
     return;
   }
 
-  // The wait cursor while the computer searches.
+  const SearchLimits limits = WaitCursorLimits();
+  ShowTurn(game.PlayComputerTurn(&limits));
+}
+
+SearchLimits CNARDUView::WaitCursorLimits() {
   SearchLimits limits;
   limits.showBusy = [](bool busy) {
     if (busy)
@@ -427,7 +431,7 @@ void CNARDUView::OnComputerMove() {
     else
       QGuiApplication::restoreOverrideCursor();
   };
-  ShowTurn(game.PlayComputerTurn(&limits));
+  return limits;
 }
 
 void CNARDUView::SetWaiting(bool waiting) {

@@ -32,6 +32,8 @@ class CNARDUView : public CView {
 
   CNARDUDoc* GetDocument() const { return static_cast<CNARDUDoc*>(CView::GetDocument()); }
   int16_t SelectedSquare() const { return m_selectedSquare; }
+  // The limits of NARDU's own search on the user-interface thread: the wait cursor while it runs.
+  static SearchLimits WaitCursorLimits();
 
   // The position after the first `count` moves of the game, found by taking the later moves back on a
   // copy of the board (count is held to 0 .. the move count).
